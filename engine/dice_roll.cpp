@@ -1,0 +1,37 @@
+#include "dice_roll.h"
+
+namespace vexel {
+
+namespace {
+
+// The scan always runs to the end: the last entry whose predecessor lies below r
+// wins, which is also what gives the all-zero table its defined result (the last
+// face or colour).
+template <std::size_t N> int pick(const std::array<std::int16_t, N>& cum, std::int16_t r)
+{
+    int chosen = 0;
+    for (std::size_t j = 1; j < N; ++j)
+        if (cum[j - 1] < r)
+            chosen = static_cast<int>(j);
+    return chosen;
+}
+
+constexpr std::array<std::string_view, face_count> digits = {"0", "1", "2", "3", "4",
+                                                             "5", "6", "7", "8", "9"};
+
+} // namespace
+
+void dice_roll(const dice_state& state, random_source& source, dice_display& display)
+{
+    const int count = state.n;
+    for (int d = 1; d <= count; ++d) {
+        const auto& value_cum = state.value_cum[die_index(d)];
+        const auto& color_cum = state.color_cum[die_index(d)];
+        const int face = pick(value_cum, random_range(source, 1, value_cum.back()));
+        display.set_die_text(d, digits[face]);
+        const int color = pick(color_cum, random_range(source, 1, color_cum.back()));
+        display.set_die_color(d, state.palette[color]);
+    }
+}
+
+} // namespace vexel

@@ -1,0 +1,66 @@
+#include "dice_state.h"
+
+#include <algorithm>
+
+namespace vexel {
+
+void palette_fill(dice_state& state, rgb window_background)
+{
+    state.palette[0] = window_background;
+    std::copy(fixed_colors.begin(), fixed_colors.end(), state.palette.begin() + 1);
+}
+
+void initial_weights_set(dice_state& state)
+{
+    for (auto& table : state.value_weight)
+        for (int f = 0; f < face_count; ++f)
+            table[f] = standard_face_weight(f);
+    for (auto& table : state.color_weight)
+        for (int c = 0; c < color_count; ++c)
+            table[c] = standard_color_weight(c);
+}
+
+namespace {
+
+template <std::size_t N>
+void cumulate(const std::array<std::int16_t, N>& weights, std::array<std::int16_t, N>& cum)
+{
+    cum[0] = weights[0];
+    for (std::size_t i = 1; i < N; ++i)
+        cum[i] = static_cast<std::int16_t>(weights[i] + cum[i - 1]);
+}
+
+template <std::size_t N> bool table_valid(const std::array<std::int16_t, N>& weights)
+{
+    const bool in_range = std::all_of(weights.begin(), weights.end(),
+                                      [](std::int16_t w) { return w >= 0 && w <= weight_max; });
+    const bool any_set =
+        std::any_of(weights.begin(), weights.end(), [](std::int16_t w) { return w != 0; });
+    return in_range && any_set;
+}
+
+} // namespace
+
+void value_table_make(dice_state& state)
+{
+    for (int d = 1; d <= dice_max; ++d)
+        cumulate(state.value_weight[die_index(d)], state.value_cum[die_index(d)]);
+}
+
+void color_table_make(dice_state& state)
+{
+    for (int d = 1; d <= dice_max; ++d)
+        cumulate(state.color_weight[die_index(d)], state.color_cum[die_index(d)]);
+}
+
+bool dice_state_valid(const dice_state& state)
+{
+    if (state.n < 1 || state.n > dice_max)
+        return false;
+    return std::all_of(state.value_weight.begin(), state.value_weight.end(),
+                       [](const face_table& t) { return table_valid(t); }) &&
+           std::all_of(state.color_weight.begin(), state.color_weight.end(),
+                       [](const color_table& t) { return table_valid(t); });
+}
+
+} // namespace vexel

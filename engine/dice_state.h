@@ -1,0 +1,61 @@
+#pragma once
+
+// The engine is the program without its windows: one dice_state record, the
+// weighted draw that rolls it, and the parameter file that saves and loads it.
+// Windows read and write the record; nothing here knows a widget exists, so the
+// whole engine builds and is tested with the standard library alone.
+
+#include <array>
+#include <cstdint>
+
+namespace vexel {
+
+inline constexpr int dice_max = 3;
+inline constexpr int face_count = 10;
+inline constexpr int color_count = 8;
+inline constexpr int weight_max = 100;
+
+// 24-bit colour as 0xRRGGBB.
+using rgb = std::uint32_t;
+
+using face_table = std::array<std::int16_t, face_count>;
+using color_table = std::array<std::int16_t, color_count>;
+
+// Tables are indexed [die - 1][face or colour]; dice are numbered 1..3 everywhere
+// else, so use die_index() rather than spelling out the offset.
+struct dice_state {
+    std::int16_t n = 3;
+    std::array<rgb, color_count> palette{};
+    std::array<face_table, dice_max> value_weight{};
+    std::array<color_table, dice_max> color_weight{};
+    std::array<face_table, dice_max> value_cum{};
+    std::array<color_table, dice_max> color_cum{};
+};
+
+constexpr std::size_t die_index(int die) { return static_cast<std::size_t>(die - 1); }
+
+// The standard pattern: an ordinary six-sided die on colour 0.
+constexpr std::int16_t standard_face_weight(int face) { return face >= 1 && face <= 6 ? 50 : 0; }
+constexpr std::int16_t standard_color_weight(int color) { return color == 0 ? 50 : 0; }
+inline constexpr std::int16_t standard_dice_count = 3;
+inline constexpr int standard_interval_ms = 50;
+
+inline constexpr int interval_min_ms = 50;
+inline constexpr int interval_max_ms = 1000;
+inline constexpr int interval_step_ms = 50;
+
+// Colours 1..7 of the palette; colour 0 is the main window's own background.
+inline constexpr std::array<rgb, color_count - 1> fixed_colors = {
+    0xFF0000, 0xFFFF00, 0x00FF00, 0x00FFFF, 0x0000FF, 0xFF00FF, 0xFFFFFF};
+
+void palette_fill(dice_state& state, rgb window_background);
+void initial_weights_set(dice_state& state);
+
+void value_table_make(dice_state& state);
+void color_table_make(dice_state& state);
+
+// True when n, every weight and every table total are values the program itself
+// could have produced: what a loaded file must satisfy before it is accepted.
+bool dice_state_valid(const dice_state& state);
+
+} // namespace vexel

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "dice_state.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace vexel {
+
+// A parameter file: 19 CRLF lines of comma-separated decimal integers, 56 numbers
+// in all (dice count, interval, 30 face weights, 24 colour weights).
+inline constexpr int parameter_count = 56;
+
+enum class file_problem {
+    cannot_open,  // missing, a folder, no permission, ...
+    cannot_write, // a write, the flush or the final rename failed
+    ends_early,   // the file ends before the 56th number
+    not_a_number, // a field that is not a plain decimal integer, or too long for 16 bits
+    out_of_range, // a value the program cannot represent, or a table that is all zero
+};
+
+struct file_error {
+    file_problem problem;
+    int number = 0;     // 1..56: which number failed; 0 when no number is concerned
+    int line = 0;       // the line that number stands on; 0 when no number is concerned
+    std::string detail; // the system's own words, for the cannot_* problems
+};
+
+// Writes the whole file beside the target first and renames it over the target, so a
+// save that fails leaves an existing file exactly as it was.
+std::optional<file_error> parameter_save(const std::filesystem::path& path, const dice_state& state,
+                                         int interval_ms);
+
+// All or nothing: on success stores n, the weights and the interval and rebuilds both
+// cumulative tables; on any error state and interval_ms are left untouched. The caller
+// re-lays the dice after a success.
+std::optional<file_error> parameter_load(const std::filesystem::path& path, dice_state& state,
+                                         int& interval_ms);
+
+} // namespace vexel

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "dice_roll.h"
+#include "dice_state.h"
+#include "random_source.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTimer;
+class FileChooser;
+class HelpViewer;
+
+// The program's main window: owns the one dice state and the roll timer whose
+// interval is the roll interval, shows the dice and carries every menu command.
+class Form1 : public QMainWindow, private vexel::dice_display {
+    Q_OBJECT
+
+public:
+    // chooser and random are injectable for tests; null means the real ones.
+    explicit Form1(std::unique_ptr<FileChooser> chooser = {},
+                   std::unique_ptr<vexel::random_source> random = {}, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    vexel::dice_state& state() { return state_; }
+    const vexel::dice_state& state() const { return state_; }
+
+    void dice_arrange();
+    // Called by the settings dialog's apply button.
+    void parameter_set();
+
+    // Menu handlers, public so tests and benchmarks drive them as a click would.
+    void mnuparameter_Click();
+    void mnuload_Click();
+    void mnusave_Click();
+    void mnuend_Click();
+    void mnuhfile_Click();
+    void mnuversion_Click();
+    void Command1_Click();
+
+    QTimer* Timer1 = nullptr;
+    QPushButton* Command1 = nullptr;
+    std::array<QLabel*, vexel::dice_max> Label1{};
+    QMenu* mnufile = nullptr;
+    QAction* mnuparameter = nullptr;
+    QAction* mnuload = nullptr;
+    QAction* mnusave = nullptr;
+    QAction* mnuend = nullptr;
+    QMenu* mnuhelp = nullptr;
+    QAction* mnuhfile = nullptr;
+    QAction* mnuversion = nullptr;
+
+private:
+    void Form_Load();
+    void Timer1_Timer();
+    void parameter_show();
+
+    void set_die_text(int die, std::string_view text) override;
+    void set_die_color(int die, vexel::rgb color) override;
+
+    vexel::dice_state state_;
+    std::unique_ptr<FileChooser> chooser_;
+    std::unique_ptr<vexel::random_source> random_;
+};

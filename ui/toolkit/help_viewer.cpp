@@ -1,0 +1,1 @@
+#include "help_viewer.h"

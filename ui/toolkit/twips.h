@@ -1,0 +1,5 @@
+#pragma once
+
+// Layouts are designed in twips (1/1440 inch). Qt works in device-independent
+// pixels and scales those for high-DPI screens itself, so 15 twips are one pixel.
+constexpr int twips(int t) { return (t + 7) / 15; }

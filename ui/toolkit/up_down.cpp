@@ -1,0 +1,1 @@
+#include "up_down.h"
