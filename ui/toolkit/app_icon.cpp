@@ -1,15 +1,31 @@
 #include "app_icon.h"
 
-#include <QPainter>
+#include <QString>
+#include <array>
 
-// Placeholder until the real icon is drawn.
-QPixmap app_icon_picture()
+namespace
 {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::darkGreen);
-    QPainter painter(&pixmap);
-    painter.fillRect(4, 4, 24, 24, Qt::white);
-    return pixmap;
+
+// Rendered from icons/vexel.svg by scripts/render_icons.sh and compiled in, so
+// the program shows its icon without anything installed beside it.
+constexpr std::array icon_sizes{16, 32, 48, 128, 256};
+
+QString icon_file(int size)
+{
+    return QStringLiteral(":/icons/vexel-%1.png").arg(size);
 }
 
-QIcon app_icon() { return QIcon(app_icon_picture()); }
+} // namespace
+
+QIcon app_icon()
+{
+    QIcon icon;
+    for (const int size : icon_sizes)
+        icon.addFile(icon_file(size), QSize(size, size));
+    return icon;
+}
+
+QPixmap app_icon_picture()
+{
+    return QPixmap(icon_file(32));
+}

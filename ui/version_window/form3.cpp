@@ -1,7 +1,119 @@
 #include "form3.h"
 
-Form3::Form3(QWidget* owner) : QWidget(owner, Qt::Dialog)
+#include "app_icon.h"
+#include "image_list.h"
+#include "twips.h"
+
+#include <QCloseEvent>
+#include <QFont>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace
+{
+
+QFont label_font(qreal points)
+{
+    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+    font.setPointSizeF(points);
+    return font;
+}
+
+QLabel* make_label(QWidget* parent, const char* name, const QString& caption, qreal points,
+                   QRect twips_rect)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAccessibleName(caption);
+    label->setFont(label_font(points));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(twips(twips_rect.x()), twips(twips_rect.y()), twips(twips_rect.width()),
+                       twips(twips_rect.height()));
+    return label;
+}
+
+} // namespace
+
+Form3::Form3(QWidget* owner)
+    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName("Form3");
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("バージョン情報"));
+    setAccessibleName(windowTitle());
+    setWindowIcon(app_icon());
+    setFixedSize(twips(2985), twips(840));
+    build_controls();
+    Form_Load();
+}
+
+void Form3::build_controls()
+{
+    ImageList1 = new ImageList(this);
+    ImageList1->setObjectName(QStringLiteral("ImageList1"));
+    ImageList1->add(app_icon_picture());
+
+    // Empty until the window loads; its design size stands until then.
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setAccessibleName(QStringLiteral("Vexel のアイコン"));
+    Picture1->setGeometry(twips(120), twips(120), twips(615), twips(495));
+
+    Label1 = make_label(this, "Label1", QStringLiteral("Vexel ver.1.00"), 11.25,
+                        QRect(840, 120, 2055, 255));
+    Label2 =
+        make_label(this, "Label2", QStringLiteral("by Nuvrel"), 9.75, QRect(1080, 360, 855, 255));
+    Label3 =
+        make_label(this, "Label3", QStringLiteral("2000.4.2"), 9.75, QRect(1080, 600, 975, 375));
+
+    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setAccessibleName(QStringLiteral("OK"));
+    Command1->setGeometry(twips(2160), twips(420), twips(735), twips(375));
+    Command1->setDefault(true);
+    Command1->setFocus();
+    connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
+}
+
+void Form3::Form_Load()
+{
+    // Disabling the owner also disables its child windows, this one included;
+    // a window may be enabled again on its own, so this one stays usable.
+    if (QWidget* owner = parentWidget())
+        owner->setEnabled(false);
+    setEnabled(true);
+
+    const QPixmap picture = ImageList1->image(1);
+    Picture1->setPixmap(picture);
+    Picture1->resize(picture.deviceIndependentSize().toSize());
+}
+
+void Form3::Command1_Click()
+{
+    close();
+}
+
+void Form3::Form_Unload()
+{
+    if (QWidget* owner = parentWidget())
+        owner->setEnabled(true);
+}
+
+void Form3::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+void Form3::keyPressEvent(QKeyEvent* event)
+{
+    // Enter belongs to the default button wherever the focus is; there is no
+    // cancel button, so Esc is left alone like every other key.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Command1->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -2,11 +2,36 @@
 
 #include <QWidget>
 
+class QLabel;
+class QPushButton;
+class ImageList;
+
 // The version window: icon, name, version, author and date. Owned by the main
-// window, which it disables while it is open; deletes itself when closed.
-class Form3 : public QWidget {
+// window, which it disables while it is open; deletes itself when closed, so
+// every opening builds it afresh.
+class Form3 : public QWidget
+{
     Q_OBJECT
 
-public:
+  public:
     explicit Form3(QWidget* owner);
+
+    // Public so tests drive it as a click would.
+    void Command1_Click();
+
+    QLabel* Picture1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QPushButton* Command1 = nullptr;
+    ImageList* ImageList1 = nullptr;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void build_controls();
+    void Form_Load();
+    void Form_Unload();
 };
