@@ -1,1 +1,295 @@
 #include "form1.h"
+
+#include "app_icon.h"
+#include "dialog_file_chooser.h"
+#include "file_chooser.h"
+#include "file_error_text.h"
+#include "form3.h"
+#include "help_viewer.h"
+#include "japanese_font.h"
+#include "twips.h"
+
+#include <QAction>
+#include <QColor>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPalette>
+#include <QPushButton>
+#include <QTimer>
+
+namespace
+{
+
+// Left edge and width of each shown die, in twips, for one, two and three dice. All
+// layouts cover the span of the START button, 120 to 1935.
+struct die_place {
+    int left;
+    int width;
+};
+constexpr std::array<std::array<die_place, vexel::dice_max>, vexel::dice_max> dice_layouts = {{
+    {{{120, 1815}, {0, 0}, {0, 0}}},
+    {{{120, 915}, {1020, 915}, {0, 0}}},
+    {{{120, 615}, {720, 615}, {1320, 615}}},
+}};
+
+constexpr int client_width = 2040;
+constexpr int client_height = 1080;
+constexpr int die_top = 0;
+constexpr int die_height = 495;
+constexpr int die_point_size = 24;
+constexpr int roll_interval_ms = 50;
+
+const QString pmr_filter = QStringLiteral("(*.pmr)");
+
+QRect twips_rect(int left, int top, int width, int height)
+{
+    return QRect(twips(left), twips(top), twips(width), twips(height));
+}
+
+void program_folder_enter()
+{
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+}
+
+std::filesystem::path native_path(const QString& path)
+{
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+} // namespace
+
+Form1::Form1(std::unique_ptr<FileChooser> chooser, std::unique_ptr<vexel::random_source> random,
+             QWidget* parent)
+    : QMainWindow(parent), chooser_(std::move(chooser)), random_(std::move(random))
+{
+    if (!chooser_)
+        chooser_ = std::make_unique<DialogFileChooser>(pmr_filter);
+    controls_create();
+    menus_create();
+    Form_Load();
+}
+
+Form1::~Form1() = default;
+
+void Form1::controls_create()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("VEXEL"));
+    setWindowIcon(app_icon());
+
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+
+    const QFont die_font = japanese_font(die_point_size);
+    const auto& design = dice_layouts[vexel::dice_max - 1];
+    for (int d = 1; d <= vexel::dice_max; ++d) {
+        auto* label = new QLabel(QStringLiteral("1"), client);
+        label->setObjectName(QStringLiteral("Label1(%1)").arg(d));
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(die_font);
+        const die_place place = design[vexel::die_index(d)];
+        label->setGeometry(twips_rect(place.left, die_top, place.width, die_height));
+        label->setAccessibleName(label->text());
+        label->setAccessibleDescription(QStringLiteral("ダイス%1").arg(d));
+        Label1[vexel::die_index(d)] = label;
+    }
+
+    Command1 = new QPushButton(QStringLiteral("START"), client);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(twips_rect(120, 600, 1815, 375));
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    // A coarse timer may slip by up to 5 %, and the interval is what the user set.
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->setInterval(roll_interval_ms);
+    connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+}
+
+void Form1::menus_create()
+{
+    // Captions carry no '&', so Qt gives them no access keys; no entry has a shortcut.
+    const auto entry = [this](QMenu* menu, const char* name, const QString& caption,
+                              void (Form1::*handler)()) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    const auto separator = [](QMenu* menu, const char* name) {
+        QAction* action = menu->addSeparator();
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+
+    mnufile = menuBar()->addMenu(QStringLiteral("ファイル"));
+    mnufile->setObjectName(QStringLiteral("mnufile"));
+    mnuparameter =
+        entry(mnufile, "mnuparameter", QStringLiteral("設定"), &Form1::mnuparameter_Click);
+    mnubar1 = separator(mnufile, "mnubar1");
+    mnuload = entry(mnufile, "mnuload", QStringLiteral("設定呼出"), &Form1::mnuload_Click);
+    mnusave = entry(mnufile, "mnusave", QStringLiteral("設定保存"), &Form1::mnusave_Click);
+    mnubar2 = separator(mnufile, "mnubar2");
+    mnuend = entry(mnufile, "mnuend", QStringLiteral("終了"), &Form1::mnuend_Click);
+
+    mnuhelp = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+    mnuhelp->setObjectName(QStringLiteral("mnuhelp"));
+    mnuhfile = entry(mnuhelp, "mnuhfile", QStringLiteral("ヘルプ"), &Form1::mnuhfile_Click);
+    mnuversion =
+        entry(mnuhelp, "mnuversion", QStringLiteral("バージョン情報"), &Form1::mnuversion_Click);
+
+    // The client area has the design size; the menu bar comes on top of it, as high as
+    // it needs to be at that width.
+    const int width = twips(client_width);
+    resize(width, twips(client_height) + menuBar()->heightForWidth(width));
+}
+
+void Form1::Form_Load()
+{
+    if (!random_)
+        random_ = std::make_unique<vexel::clock_random>();
+    program_folder_enter();
+    state_.n = 3;
+    dice_arrange();
+    vexel::palette_fill(state_, palette().color(QPalette::Window).rgb() & 0xFFFFFFu);
+    vexel::initial_weights_set(state_);
+    vexel::value_table_make(state_);
+    vexel::color_table_make(state_);
+}
+
+void Form1::dice_arrange()
+{
+    if (state_.n < 1 || state_.n > vexel::dice_max)
+        return;
+    const auto& layout = dice_layouts[vexel::die_index(state_.n)];
+    for (int d = 1; d <= vexel::dice_max; ++d) {
+        QLabel* label = Label1[vexel::die_index(d)];
+        if (d > state_.n) {
+            label->hide();
+            continue;
+        }
+        const die_place place = layout[vexel::die_index(d)];
+        label->move(twips(place.left), label->y());
+        label->resize(twips(place.width), label->height());
+        label->show();
+    }
+}
+
+void Form1::Command1_Click()
+{
+    if (Timer1->isActive()) {
+        Command1->setText(QStringLiteral("START"));
+        Timer1->stop();
+        state_commands_enable(true);
+    } else {
+        Command1->setText(QStringLiteral("STOP"));
+        Timer1->start();
+        state_commands_enable(false);
+    }
+}
+
+void Form1::state_commands_enable(bool enabled)
+{
+    mnuparameter->setEnabled(enabled);
+    mnuload->setEnabled(enabled);
+    mnusave->setEnabled(enabled);
+}
+
+void Form1::Timer1_Timer()
+{
+    vexel::dice_roll(state_, *random_, *this);
+}
+
+void Form1::set_die_text(int die, std::string_view text)
+{
+    QLabel* label = Label1[vexel::die_index(die)];
+    const QString caption = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (label->text() == caption)
+        return;
+    label->setText(caption);
+    label->setAccessibleName(caption);
+}
+
+void Form1::set_die_color(int die, vexel::rgb color)
+{
+    QLabel* label = Label1[vexel::die_index(die)];
+    const QColor background = QColor::fromRgb(color);
+    if (label->autoFillBackground() && label->palette().color(QPalette::Window) == background)
+        return;
+    QPalette colors = label->palette();
+    colors.setColor(QPalette::Window, background);
+    label->setPalette(colors);
+    label->setAutoFillBackground(true);
+}
+
+void Form1::mnuload_Click()
+{
+    const std::optional<QString> path = chooser_->open(this);
+    std::optional<vexel::file_error> error;
+    if (path) {
+        int interval = Timer1->interval();
+        error = vexel::parameter_load(native_path(*path), state_, interval);
+        if (!error) {
+            dice_arrange();
+            Timer1->setInterval(interval);
+        }
+    }
+    program_folder_enter();
+    if (error)
+        failure_report(QStringLiteral("設定呼出"),
+                       QStringLiteral("設定ファイルを読み込めませんでした。"), *path, *error);
+}
+
+void Form1::mnusave_Click()
+{
+    const std::optional<QString> path = chooser_->save(this);
+    std::optional<vexel::file_error> error;
+    if (path)
+        error = vexel::parameter_save(native_path(*path), state_, Timer1->interval());
+    program_folder_enter();
+    if (error)
+        failure_report(QStringLiteral("設定保存"),
+                       QStringLiteral("設定ファイルを保存できませんでした。"), *path, *error);
+}
+
+void Form1::failure_report(const QString& command, const QString& what, const QString& path,
+                           const vexel::file_error& error)
+{
+    QMessageBox box(QMessageBox::Warning, command, file_error_message(what, path, error),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("file_failure"));
+    if (!error.detail.empty())
+        box.setDetailedText(QString::fromStdString(error.detail));
+    box.exec();
+}
+
+void Form1::mnuhfile_Click()
+{
+    if (!help_viewer_)
+        help_viewer_ = std::make_unique<HelpViewer>(QFileInfo(help_file_name()).absoluteFilePath());
+    else if (!help_viewer_->isVisible())
+        help_viewer_->contents_show();
+    // Closing the main window ends the program even while the help is open.
+    help_viewer_->setAttribute(Qt::WA_QuitOnClose, false);
+    help_viewer_->show();
+    help_viewer_->raise();
+    help_viewer_->activateWindow();
+}
+
+void Form1::mnuend_Click()
+{
+    close();
+}
+
+void Form1::mnuversion_Click()
+{
+    auto* window = new Form3(this);
+    window->show();
+}

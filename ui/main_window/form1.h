@@ -2,27 +2,30 @@
 
 #include "dice_roll.h"
 #include "dice_state.h"
+#include "file_chooser.h"
+#include "parameter_file.h"
 #include "random_source.h"
 
 #include <QMainWindow>
-
+#include <QString>
 #include <array>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
 class QTimer;
-class FileChooser;
 class HelpViewer;
 
 // The program's main window: owns the one dice state and the roll timer whose
 // interval is the roll interval, shows the dice and carries every menu command.
-class Form1 : public QMainWindow, private vexel::dice_display {
+class Form1 : public QMainWindow, private vexel::dice_display
+{
     Q_OBJECT
 
-public:
+  public:
     // chooser and random are injectable for tests; null means the real ones.
     explicit Form1(std::unique_ptr<FileChooser> chooser = {},
                    std::unique_ptr<vexel::random_source> random = {}, QWidget* parent = nullptr);
@@ -44,22 +47,36 @@ public:
     void mnuversion_Click();
     void Command1_Click();
 
+    // The help window, while one is open.
+    HelpViewer* help_viewer() const { return help_viewer_.get(); }
+
+    // The name of the help file, resolved against the current folder when help is
+    // asked for.
+    static QString help_file_name() { return QStringLiteral("vexel.hlp"); }
+
     QTimer* Timer1 = nullptr;
     QPushButton* Command1 = nullptr;
     std::array<QLabel*, vexel::dice_max> Label1{};
     QMenu* mnufile = nullptr;
     QAction* mnuparameter = nullptr;
+    QAction* mnubar1 = nullptr;
     QAction* mnuload = nullptr;
     QAction* mnusave = nullptr;
+    QAction* mnubar2 = nullptr;
     QAction* mnuend = nullptr;
     QMenu* mnuhelp = nullptr;
     QAction* mnuhfile = nullptr;
     QAction* mnuversion = nullptr;
 
-private:
+  private:
+    void controls_create();
+    void menus_create();
     void Form_Load();
     void Timer1_Timer();
     void parameter_show();
+    void state_commands_enable(bool enabled);
+    void failure_report(const QString& command, const QString& what, const QString& path,
+                        const vexel::file_error& error);
 
     void set_die_text(int die, std::string_view text) override;
     void set_die_color(int die, vexel::rgb color) override;
@@ -67,4 +84,7 @@ private:
     vexel::dice_state state_;
     std::unique_ptr<FileChooser> chooser_;
     std::unique_ptr<vexel::random_source> random_;
+    // A window of its own rather than a child, so that disabling the main window
+    // while another of its windows is open leaves the help readable.
+    std::unique_ptr<HelpViewer> help_viewer_;
 };

@@ -1,1 +1,17 @@
 #pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+// How the main window asks the user for a parameter file. The program uses the
+// platform's file dialogs; tests hand in a chooser that answers at once.
+class FileChooser
+{
+  public:
+    virtual ~FileChooser();
+    // The chosen path, or nullopt when the user cancelled.
+    virtual std::optional<QString> open(QWidget* owner) = 0;
+    virtual std::optional<QString> save(QWidget* owner) = 0;
+};

@@ -1,1 +1,27 @@
 #include "japanese_font.h"
+
+#include <QStringList>
+
+QString japanese_font_family()
+{
+    return QStringLiteral("ＭＳ Ｐゴシック");
+}
+
+void japanese_font_substitutes_register()
+{
+    // IPAPGothic is the closer match in metrics; Noto Sans CJK JP covers systems
+    // that only have the Noto set.
+    static const bool registered = [] {
+        QFont::insertSubstitutions(japanese_font_family(), {QStringLiteral("IPAPGothic"),
+                                                            QStringLiteral("Noto Sans CJK JP")});
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+QFont japanese_font(int point_size)
+{
+    japanese_font_substitutes_register();
+    QFont font(japanese_font_family(), point_size, QFont::Normal);
+    return font;
+}

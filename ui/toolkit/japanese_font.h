@@ -1,1 +1,15 @@
 #pragma once
+
+#include <QFont>
+#include <QString>
+
+// The windows are designed in "ＭＳ Ｐゴシック". Debian has no font of that name and
+// fontconfig would answer it with a face that has no Japanese glyphs, so the name is
+// mapped to proportional Japanese Gothic faces that Debian does ship.
+QString japanese_font_family();
+
+// Registers the substitutes for japanese_font_family(); safe to call more than once.
+void japanese_font_substitutes_register();
+
+// The design font at the given point size, regular weight.
+QFont japanese_font(int point_size);

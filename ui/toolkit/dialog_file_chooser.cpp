@@ -1,0 +1,35 @@
+#include "dialog_file_chooser.h"
+
+#include <utility>
+
+DialogFileChooser::DialogFileChooser(QString filter) : filter_(std::move(filter)) {}
+
+std::optional<QString> DialogFileChooser::open(QWidget* owner)
+{
+    return run(owner, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> DialogFileChooser::save(QWidget* owner)
+{
+    return run(owner, QFileDialog::AcceptSave);
+}
+
+void DialogFileChooser::configure(QFileDialog& dialog, QFileDialog::AcceptMode mode) const
+{
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    dialog.setNameFilter(filter_);
+}
+
+std::optional<QString> DialogFileChooser::run(QWidget* owner, QFileDialog::AcceptMode mode) const
+{
+    QFileDialog dialog(owner);
+    configure(dialog, mode);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return chosen.first();
+}
