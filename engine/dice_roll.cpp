@@ -1,8 +1,12 @@
 #include "dice_roll.h"
 
-namespace vexel {
+#include <algorithm>
 
-namespace {
+namespace vexel
+{
+
+namespace
+{
 
 // The scan always runs to the end: the last entry whose predecessor lies below r
 // wins, which is also what gives the all-zero table its defined result (the last
@@ -23,7 +27,9 @@ constexpr std::array<std::string_view, face_count> digits = {"0", "1", "2", "3",
 
 void dice_roll(const dice_state& state, random_source& source, dice_display& display)
 {
-    const int count = state.n;
+    // A record that breaks the dice-count limit must not make the roll address a die
+    // that does not exist.
+    const int count = std::min<int>(state.n, dice_max);
     for (int d = 1; d <= count; ++d) {
         const auto& value_cum = state.value_cum[die_index(d)];
         const auto& color_cum = state.color_cum[die_index(d)];

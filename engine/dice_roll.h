@@ -5,11 +5,13 @@
 
 #include <string_view>
 
-namespace vexel {
+namespace vexel
+{
 
 // What a roll needs of whoever shows the dice; dice are numbered 1..3.
-class dice_display {
-public:
+class dice_display
+{
+  public:
     virtual ~dice_display() = default;
     virtual void set_die_text(int die, std::string_view text) = 0;
     virtual void set_die_color(int die, rgb color) = 0;

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-namespace vexel {
+namespace vexel
+{
 
 void palette_fill(dice_state& state, rgb window_background)
 {
@@ -20,7 +21,8 @@ void initial_weights_set(dice_state& state)
             table[c] = standard_color_weight(c);
 }
 
-namespace {
+namespace
+{
 
 template <std::size_t N>
 void cumulate(const std::array<std::int16_t, N>& weights, std::array<std::int16_t, N>& cum)

@@ -8,7 +8,8 @@
 #include <array>
 #include <cstdint>
 
-namespace vexel {
+namespace vexel
+{
 
 inline constexpr int dice_max = 3;
 inline constexpr int face_count = 10;
@@ -30,13 +31,24 @@ struct dice_state {
     std::array<color_table, dice_max> color_weight{};
     std::array<face_table, dice_max> value_cum{};
     std::array<color_table, dice_max> color_cum{};
+
+    friend bool operator==(const dice_state&, const dice_state&) = default;
 };
 
-constexpr std::size_t die_index(int die) { return static_cast<std::size_t>(die - 1); }
+constexpr std::size_t die_index(int die)
+{
+    return static_cast<std::size_t>(die - 1);
+}
 
 // The standard pattern: an ordinary six-sided die on colour 0.
-constexpr std::int16_t standard_face_weight(int face) { return face >= 1 && face <= 6 ? 50 : 0; }
-constexpr std::int16_t standard_color_weight(int color) { return color == 0 ? 50 : 0; }
+constexpr std::int16_t standard_face_weight(int face)
+{
+    return face >= 1 && face <= 6 ? 50 : 0;
+}
+constexpr std::int16_t standard_color_weight(int color)
+{
+    return color == 0 ? 50 : 0;
+}
 inline constexpr std::int16_t standard_dice_count = 3;
 inline constexpr int standard_interval_ms = 50;
 

@@ -1,15 +1,297 @@
 #include "parameter_file.h"
 
-namespace vexel {
+#include "parameter_reader.h"
 
-std::optional<file_error> parameter_save(const std::filesystem::path&, const dice_state&, int)
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace vexel
 {
-    return file_error{file_problem::cannot_write, 0, 0, "not implemented yet"};
+
+namespace
+{
+
+// Where each number stands in the file: 1 is the dice count, 2 the interval, then the
+// face weights face by face with the three dice side by side, then the colour weights.
+constexpr int first_face_number = 3;
+constexpr int first_color_number = first_face_number + dice_max * face_count;
+
+file_error system_error(file_problem problem, int error)
+{
+    return file_error{problem, 0, 0, std::generic_category().message(error)};
 }
 
-std::optional<file_error> parameter_load(const std::filesystem::path&, dice_state&, int&)
+// ---- writing
+
+void append_line(std::string& text, std::initializer_list<int> values)
 {
-    return file_error{file_problem::cannot_open, 0, 0, "not implemented yet"};
+    bool first = true;
+    for (const int value : values) {
+        if (!first)
+            text += ',';
+        first = false;
+        char digits[12];
+        const auto result = std::to_chars(std::begin(digits), std::end(digits), value);
+        text.append(digits, result.ptr);
+    }
+    text += "\r\n";
+}
+
+std::string parameter_text(const dice_state& state, int interval_ms)
+{
+    const auto& faces = state.value_weight;
+    const auto& colors = state.color_weight;
+    std::string text;
+    append_line(text, {state.n, interval_ms});
+    for (std::size_t f = 0; f < face_count; ++f)
+        append_line(text, {faces[0][f], faces[1][f], faces[2][f]});
+    for (std::size_t c = 0; c < color_count; ++c)
+        append_line(text, {colors[0][c], colors[1][c], colors[2][c]});
+    return text;
+}
+
+// A link is followed so that saving through it replaces the file it names, not the link.
+std::filesystem::path resolved(const std::filesystem::path& path)
+{
+    std::error_code error;
+    auto real = std::filesystem::canonical(path, error);
+    return error ? path : real;
+}
+
+std::string unique_suffix()
+{
+    // Clock, process and a counter: unique enough that O_EXCL rarely has to retry.
+    static std::uint64_t counter = 0;
+    std::uint64_t x =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+        (static_cast<std::uint64_t>(::getpid()) << 40) ^ (++counter * 0x9E3779B97F4A7C15);
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EB;
+    x ^= x >> 31;
+    constexpr std::string_view alphabet = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::string suffix;
+    for (int i = 0; i < 8; ++i, x /= alphabet.size())
+        suffix += alphabet[x % alphabet.size()];
+    return suffix;
+}
+
+// Creates a new file in folder that no one else uses; -1 with errno when it cannot.
+int create_temporary(const std::filesystem::path& folder, file_calls& calls,
+                     std::filesystem::path& temp)
+{
+    constexpr int attempts = 100;
+    for (int i = 0; i < attempts; ++i) {
+        temp = folder / (".vexel-save-" + unique_suffix() + ".tmp");
+        const int fd = calls.create(temp.c_str());
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+bool write_all(file_calls& calls, int fd, std::string_view text)
+{
+    while (!text.empty()) {
+        const ssize_t written = calls.write(fd, text.data(), text.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = EIO;
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Makes the rename itself durable. The new content is complete either way, so a
+// failure here is no reason to report the save as failed.
+void folder_sync(const std::filesystem::path& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// The mode an existing target keeps; nullopt for a new file. Fails for anything that
+// is not a regular file: renaming over a folder fails anyway, and renaming over a
+// device or a pipe would replace it.
+std::optional<file_error> target_check(const std::filesystem::path& target,
+                                       std::optional<mode_t>& mode)
+{
+    if (target.empty())
+        return system_error(file_problem::cannot_open, ENOENT);
+    if (!target.has_filename())
+        return system_error(file_problem::cannot_open, EISDIR);
+    struct stat status {
+    };
+    if (::stat(target.c_str(), &status) != 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        return system_error(file_problem::cannot_open, errno);
+    }
+    if (S_ISDIR(status.st_mode))
+        return system_error(file_problem::cannot_open, EISDIR);
+    if (!S_ISREG(status.st_mode))
+        return file_error{file_problem::cannot_open, 0, 0, "not a regular file"};
+    mode = status.st_mode & 07777;
+    return std::nullopt;
+}
+
+// ---- reading
+
+auto file_closer = [](std::FILE* file) { std::fclose(file); };
+using file_handle = std::unique_ptr<std::FILE, decltype(file_closer)>;
+
+std::optional<file_error> open_for_reading(const std::filesystem::path& path, file_handle& file)
+{
+    // Non-blocking, so that a named pipe cannot hang the program before it is refused.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return system_error(file_problem::cannot_open, errno);
+    struct stat status {
+    };
+    std::optional<file_error> refused;
+    if (::fstat(fd, &status) != 0)
+        refused = system_error(file_problem::cannot_open, errno);
+    else if (S_ISDIR(status.st_mode))
+        refused = system_error(file_problem::cannot_open, EISDIR);
+    else if (!S_ISREG(status.st_mode))
+        refused = file_error{file_problem::cannot_open, 0, 0, "not a regular file"};
+    if (!refused) {
+        file.reset(::fdopen(fd, "rb"));
+        if (file)
+            return std::nullopt;
+        refused = system_error(file_problem::cannot_open, errno);
+    }
+    ::close(fd);
+    return refused;
+}
+
+template <std::size_t N> bool all_zero(const std::array<std::int16_t, N>& weights)
+{
+    return std::all_of(weights.begin(), weights.end(), [](std::int16_t w) { return w == 0; });
+}
+
+bool weight_in_range(std::int16_t value)
+{
+    return value >= 0 && value <= weight_max;
+}
+
+// Puts number k of the file into the staging record; false when the value, or the
+// table it completes, is one the program cannot use.
+bool stage(int k, std::int16_t value, dice_state& staged, int& staged_interval)
+{
+    if (k == 1) {
+        staged.n = value;
+        return value >= 1 && value <= dice_max;
+    }
+    if (k == 2) {
+        staged_interval = value;
+        return value >= interval_min_ms && value <= interval_max_ms;
+    }
+    if (!weight_in_range(value))
+        return false;
+    if (k < first_color_number) {
+        const auto face = static_cast<std::size_t>((k - first_face_number) / dice_max);
+        auto& table =
+            staged.value_weight[static_cast<std::size_t>((k - first_face_number) % dice_max)];
+        table[face] = value;
+        return face + 1 < table.size() || !all_zero(table);
+    }
+    const auto color = static_cast<std::size_t>((k - first_color_number) / dice_max);
+    auto& table =
+        staged.color_weight[static_cast<std::size_t>((k - first_color_number) % dice_max)];
+    table[color] = value;
+    return color + 1 < table.size() || !all_zero(table);
+}
+
+} // namespace
+
+std::optional<file_error> parameter_save(const std::filesystem::path& path, const dice_state& state,
+                                         int interval_ms)
+{
+    file_calls system;
+    return parameter_save(path, state, interval_ms, system);
+}
+
+std::optional<file_error> parameter_save(const std::filesystem::path& path, const dice_state& state,
+                                         int interval_ms, file_calls& calls)
+{
+    const auto target = resolved(path);
+    std::optional<mode_t> mode;
+    if (auto refused = target_check(target, mode))
+        return refused;
+    const auto folder = target.has_parent_path() ? target.parent_path() : ".";
+
+    std::filesystem::path temp;
+    const int fd = create_temporary(folder, calls, temp);
+    if (fd < 0)
+        return system_error(file_problem::cannot_open, errno);
+
+    // From here on a failure removes the temporary file; the target is untouched until
+    // the rename, which either replaces it whole or not at all.
+    const auto abandon = [&](int error, bool still_open) {
+        if (still_open)
+            calls.close(fd);
+        ::unlink(temp.c_str());
+        return system_error(file_problem::cannot_write, error);
+    };
+    if (mode && calls.fchmod(fd, *mode) != 0)
+        return abandon(errno, true);
+    if (!write_all(calls, fd, parameter_text(state, interval_ms)))
+        return abandon(errno, true);
+    if (calls.fsync(fd) != 0)
+        return abandon(errno, true);
+    if (calls.close(fd) != 0)
+        return abandon(errno, false);
+    if (calls.rename(temp.c_str(), target.c_str()) != 0)
+        return abandon(errno, false);
+    folder_sync(folder);
+    return std::nullopt;
+}
+
+std::optional<file_error> parameter_load(const std::filesystem::path& path, dice_state& state,
+                                         int& interval_ms)
+{
+    file_handle file;
+    if (auto refused = open_for_reading(path, file))
+        return refused;
+
+    dice_state staged;
+    int staged_interval = 0;
+    parameter_reader reader(file.get());
+    for (int k = 1; k <= parameter_count; ++k) {
+        std::int16_t value = 0;
+        if (const auto problem = reader.next(value)) {
+            file_error error{*problem, k, reader.line(), {}};
+            if (*problem == file_problem::cannot_open)
+                error.detail = std::generic_category().message(reader.read_errno());
+            return error;
+        }
+        if (!stage(k, value, staged, staged_interval))
+            return file_error{file_problem::out_of_range, k, reader.line(), {}};
+    }
+    file.reset();
+
+    state.n = staged.n;
+    state.value_weight = staged.value_weight;
+    state.color_weight = staged.color_weight;
+    interval_ms = staged_interval;
+    value_table_make(state);
+    color_table_make(state);
+    return std::nullopt;
 }
 
 } // namespace vexel

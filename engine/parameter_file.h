@@ -1,12 +1,14 @@
 #pragma once
 
 #include "dice_state.h"
+#include "file_calls.h"
 
 #include <filesystem>
 #include <optional>
 #include <string>
 
-namespace vexel {
+namespace vexel
+{
 
 // A parameter file: 19 CRLF lines of comma-separated decimal integers, 56 numbers
 // in all (dice count, interval, 30 face weights, 24 colour weights).
@@ -22,19 +24,31 @@ enum class file_problem {
 
 struct file_error {
     file_problem problem;
-    int number = 0;     // 1..56: which number failed; 0 when no number is concerned
-    int line = 0;       // the line that number stands on; 0 when no number is concerned
+    int number = 0; // 1..56: which number failed; 0 when no number is concerned
+    // The line that number stands on (CR, LF and CR LF each end one line); for a file
+    // that ends early, the line the reader had reached. 0 when no number is concerned.
+    int line = 0;
     std::string detail; // the system's own words, for the cannot_* problems
 };
 
 // Writes the whole file beside the target first and renames it over the target, so a
 // save that fails leaves an existing file exactly as it was.
+// A target that exists must be a regular file (a symbolic link is followed and the file
+// it names is replaced); it keeps its permission bits. A new file gets 0666 less the
+// umask.
 std::optional<file_error> parameter_save(const std::filesystem::path& path, const dice_state& state,
                                          int interval_ms);
+// The same, with the calls on the temporary file made through calls.
+std::optional<file_error> parameter_save(const std::filesystem::path& path, const dice_state& state,
+                                         int interval_ms, file_calls& calls);
 
 // All or nothing: on success stores n, the weights and the interval and rebuilds both
 // cumulative tables; on any error state and interval_ms are left untouched. The caller
 // re-lays the dice after a success.
+//
+// Accepted: n 1..3, an interval of 50..1000, weights 0..100 and no table whose weights
+// are all 0 (reported at that table's last entry, its face 9 or colour 7). Reading
+// stops after the 56th number and its terminator; whatever follows is never read.
 std::optional<file_error> parameter_load(const std::filesystem::path& path, dice_state& state,
                                          int& interval_ms);
 

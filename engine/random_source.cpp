@@ -3,13 +3,16 @@
 #include <chrono>
 #include <cmath>
 
-namespace vexel {
+namespace vexel
+{
 
-namespace {
+namespace
+{
 
 std::mt19937 seeded(std::uint64_t seed)
 {
-    std::seed_seq sequence{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32)};
+    std::seed_seq sequence{static_cast<std::uint32_t>(seed),
+                           static_cast<std::uint32_t>(seed >> 32)};
     return std::mt19937(sequence);
 }
 

@@ -3,26 +3,29 @@
 #include <cstdint>
 #include <random>
 
-namespace vexel {
+namespace vexel
+{
 
 // Where the roll gets its uniform numbers. Tests hand in exact values; the program
 // uses one clock_random for its whole run.
-class random_source {
-public:
+class random_source
+{
+  public:
     virtual ~random_source() = default;
     // A uniform single-precision value u with 0 <= u < 1.
     virtual float next() = 0;
 };
 
-class clock_random final : public random_source {
-public:
+class clock_random final : public random_source
+{
+  public:
     // Seeds from the high-resolution clock, so two programs started within the same
     // second still roll different sequences.
     clock_random();
     explicit clock_random(std::uint64_t seed);
     float next() override;
 
-private:
+  private:
     std::mt19937 generator_;
 };
 

@@ -1,0 +1,41 @@
+#include "file_calls.h"
+
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vexel
+{
+
+int file_calls::create(const char* path)
+{
+    return ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+}
+
+int file_calls::fchmod(int fd, mode_t mode)
+{
+    return ::fchmod(fd, mode);
+}
+
+ssize_t file_calls::write(int fd, const void* data, std::size_t size)
+{
+    return ::write(fd, data, size);
+}
+
+int file_calls::fsync(int fd)
+{
+    return ::fsync(fd);
+}
+
+int file_calls::close(int fd)
+{
+    return ::close(fd);
+}
+
+int file_calls::rename(const char* from, const char* to)
+{
+    return ::rename(from, to);
+}
+
+} // namespace vexel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <sys/types.h>
+
+namespace vexel
+{
+
+// The system calls a save makes on its temporary file, one virtual each. The program
+// uses them as they are; a test overrides one to fail at a chosen point and then
+// checks what the save left behind. Each returns what the POSIX call returns and
+// leaves errno set on failure.
+class file_calls
+{
+  public:
+    virtual ~file_calls() = default;
+    // Creates path exclusively (it must not exist yet) for writing, with mode 0666
+    // less the umask, as any new file would get.
+    virtual int create(const char* path);
+    virtual int fchmod(int fd, mode_t mode);
+    virtual ssize_t write(int fd, const void* data, std::size_t size);
+    virtual int fsync(int fd);
+    // Releases fd whatever it returns, as the system's close does.
+    virtual int close(int fd);
+    virtual int rename(const char* from, const char* to);
+};
+
+} // namespace vexel

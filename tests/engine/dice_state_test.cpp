@@ -1,0 +1,131 @@
+#include "dice_state.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace vexel;
+
+namespace
+{
+
+dice_state startup_state()
+{
+    dice_state state;
+    palette_fill(state, 0xF0F0F0);
+    initial_weights_set(state);
+    value_table_make(state);
+    color_table_make(state);
+    return state;
+}
+
+} // namespace
+
+TEST(DiceState, startup_tables_are_those_of_an_ordinary_die_on_colour_0)
+{
+    const auto state = startup_state();
+    EXPECT_EQ(state.n, 3);
+    for (int d = 1; d <= dice_max; ++d) {
+        EXPECT_EQ(state.value_cum[die_index(d)],
+                  (face_table{0, 50, 100, 150, 200, 250, 300, 300, 300, 300}));
+        EXPECT_EQ(state.color_cum[die_index(d)], (color_table{50, 50, 50, 50, 50, 50, 50, 50}));
+    }
+    EXPECT_EQ(state.palette,
+              (std::array<rgb, color_count>{0xF0F0F0, 0xFF0000, 0xFFFF00, 0x00FF00, 0x00FFFF,
+                                            0x0000FF, 0xFF00FF, 0xFFFFFF}));
+}
+
+struct rebuild_case {
+    const char* name;
+    friend void PrintTo(const rebuild_case& c, std::ostream* out) { *out << c.name; }
+    face_table faces;
+    color_table colors;
+    face_table face_cum;
+    color_table color_cum;
+};
+
+class TableMake : public testing::TestWithParam<rebuild_case>
+{
+};
+
+TEST_P(TableMake, cumulative_entry_is_the_sum_of_the_weights_up_to_it)
+{
+    const auto& c = GetParam();
+    auto state = startup_state();
+    state.value_weight[1] = c.faces;
+    state.color_weight[1] = c.colors;
+    value_table_make(state);
+    color_table_make(state);
+    EXPECT_EQ(state.value_cum[1], c.face_cum);
+    EXPECT_EQ(state.color_cum[1], c.color_cum);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TableMake,
+    testing::Values(rebuild_case{"zero_weight_repeats_the_previous_entry",
+                                 {0, 50, 0, 50, 0, 0, 0, 0, 0, 0},
+                                 {0, 50, 0, 50, 0, 0, 0, 0},
+                                 {0, 50, 50, 100, 100, 100, 100, 100, 100, 100},
+                                 {0, 50, 50, 100, 100, 100, 100, 100}},
+                    rebuild_case{"every_weight_at_100_gives_totals_1000_and_800",
+                                 {100, 100, 100, 100, 100, 100, 100, 100, 100, 100},
+                                 {100, 100, 100, 100, 100, 100, 100, 100},
+                                 {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000},
+                                 {100, 200, 300, 400, 500, 600, 700, 800}},
+                    rebuild_case{"weight_only_on_the_last_entry",
+                                 {0, 0, 0, 0, 0, 0, 0, 0, 0, 7},
+                                 {0, 0, 0, 0, 0, 0, 0, 3},
+                                 {0, 0, 0, 0, 0, 0, 0, 0, 0, 7},
+                                 {0, 0, 0, 0, 0, 0, 0, 3}},
+                    rebuild_case{"all_zero_table_has_total_0", {}, {}, {}, {}}),
+    [](const testing::TestParamInfo<rebuild_case>& info) { return std::string(info.param.name); });
+
+TEST(DiceState, rebuild_covers_dice_beyond_n)
+{
+    // A die that is not shown keeps live tables, so showing it again needs no rebuild.
+    auto state = startup_state();
+    state.n = 1;
+    state.value_weight[2] = face_table{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    state.color_weight[2] = color_table{8, 7, 6, 5, 4, 3, 2, 1};
+    value_table_make(state);
+    color_table_make(state);
+    EXPECT_EQ(state.value_cum[2], (face_table{1, 3, 6, 10, 15, 21, 28, 36, 45, 55}));
+    EXPECT_EQ(state.color_cum[2], (color_table{8, 15, 21, 26, 30, 33, 35, 36}));
+}
+
+struct validity_case {
+    const char* name;
+    friend void PrintTo(const validity_case& c, std::ostream* out) { *out << c.name; }
+    std::function<void(dice_state&)> change;
+    bool valid;
+};
+
+class StateValid : public testing::TestWithParam<validity_case>
+{
+};
+
+TEST_P(StateValid, accepts_only_what_the_program_could_have_produced)
+{
+    auto state = startup_state();
+    GetParam().change(state);
+    EXPECT_EQ(dice_state_valid(state), GetParam().valid);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StateValid,
+    testing::Values(
+        validity_case{"startup", [](dice_state&) {}, true},
+        validity_case{"one_die", [](dice_state& s) { s.n = 1; }, true},
+        validity_case{"no_dice", [](dice_state& s) { s.n = 0; }, false},
+        validity_case{"four_dice", [](dice_state& s) { s.n = 4; }, false},
+        validity_case{"weight_100", [](dice_state& s) { s.value_weight[0][0] = 100; }, true},
+        validity_case{"weight_101", [](dice_state& s) { s.value_weight[0][0] = 101; }, false},
+        validity_case{"negative_colour_weight", [](dice_state& s) { s.color_weight[2][7] = -1; },
+                      false},
+        validity_case{"all_zero_faces_of_a_hidden_die",
+                      [](dice_state& s) {
+                          s.n = 1;
+                          s.value_weight[2] = {};
+                      },
+                      false},
+        validity_case{"all_zero_colours", [](dice_state& s) { s.color_weight[1] = {}; }, false}),
+    [](const testing::TestParamInfo<validity_case>& info) { return std::string(info.param.name); });

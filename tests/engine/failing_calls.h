@@ -1,0 +1,28 @@
+#pragma once
+
+#include "file_calls.h"
+
+// The real system calls, except that one chosen call fails with a chosen errno.
+// A failing write first lets a few bytes through, as a full disk does.
+class failing_calls final : public vexel::file_calls
+{
+  public:
+    enum class call { create, fchmod, write, fsync, close, rename };
+    failing_calls(call failing, int error) : failing_(failing), error_(error) {}
+
+    int create(const char* path) override;
+    int fchmod(int fd, mode_t mode) override;
+    ssize_t write(int fd, const void* data, std::size_t size) override;
+    int fsync(int fd) override;
+    int close(int fd) override;
+    int rename(const char* from, const char* to) override;
+
+    static constexpr std::size_t bytes_before_failure = 20;
+
+  private:
+    int fail();
+
+    call failing_;
+    int error_;
+    std::size_t written_ = 0;
+};

@@ -1,0 +1,423 @@
+#include "failing_calls.h"
+#include "parameter_file.h"
+#include "temp_folder.h"
+
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace vexel;
+
+namespace
+{
+
+// What saving the start-up state with a 50 ms interval must give, byte for byte.
+const std::string startup_file = "3,50\r\n"
+                                 "0,0,0\r\n"
+                                 "50,50,50\r\n"
+                                 "50,50,50\r\n"
+                                 "50,50,50\r\n"
+                                 "50,50,50\r\n"
+                                 "50,50,50\r\n"
+                                 "50,50,50\r\n"
+                                 "0,0,0\r\n"
+                                 "0,0,0\r\n"
+                                 "0,0,0\r\n"
+                                 "50,50,50\r\n"
+                                 "0,0,0\r\n"
+                                 "0,0,0\r\n"
+                                 "0,0,0\r\n"
+                                 "0,0,0\r\n"
+                                 "0,0,0\r\n"
+                                 "0,0,0\r\n"
+                                 "0,0,0\r\n";
+
+dice_state startup_state()
+{
+    dice_state state;
+    palette_fill(state, 0xD4D0C8);
+    initial_weights_set(state);
+    value_table_make(state);
+    color_table_make(state);
+    return state;
+}
+
+// Unlike the start-up state in every field a file holds, so a load that stores
+// anything at all shows.
+dice_state distinct_state()
+{
+    auto state = startup_state();
+    state.n = 2;
+    for (std::size_t d = 0; d < dice_max; ++d) {
+        for (std::size_t f = 0; f < face_count; ++f)
+            state.value_weight[d][f] = static_cast<std::int16_t>((d * 31 + f * 7 + 1) % 101);
+        for (std::size_t c = 0; c < color_count; ++c)
+            state.color_weight[d][c] = static_cast<std::int16_t>((d * 13 + c * 29 + 3) % 101);
+    }
+    value_table_make(state);
+    color_table_make(state);
+    return state;
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to)
+{
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return text.replace(at, from.size(), to);
+}
+
+std::string all(std::string text, const std::string& from, const std::string& to)
+{
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+std::string without_last(const std::string& text)
+{
+    return text.substr(0, text.size() - 1);
+}
+
+// The first `lines` lines of the start-up file.
+std::string first_lines(int lines)
+{
+    std::size_t end = 0;
+    for (int i = 0; i < lines; ++i)
+        end = startup_file.find("\r\n", end) + 2;
+    return startup_file.substr(0, end);
+}
+
+} // namespace
+
+TEST(ParameterSave, startup_state_gives_the_153_byte_file)
+{
+    temp_folder folder;
+    const auto path = folder / "startup.pmr";
+    EXPECT_EQ(parameter_save(path, startup_state(), 50), std::nullopt);
+    const auto bytes = file_bytes(path);
+    EXPECT_EQ(bytes.size(), 153u);
+    EXPECT_EQ(bytes, startup_file);
+}
+
+TEST(ParameterFile, save_then_load_restores_n_interval_and_every_weight)
+{
+    temp_folder folder;
+    const auto path = folder / "round.pmr";
+    auto saved = distinct_state();
+    saved.n = 1; // dice 2 and 3 are hidden but must survive
+    ASSERT_EQ(parameter_save(path, saved, 1000), std::nullopt);
+    EXPECT_EQ(file_bytes(path).substr(0, 8), "1,1000\r\n");
+
+    auto loaded = startup_state();
+    int interval = 50;
+    ASSERT_EQ(parameter_load(path, loaded, interval), std::nullopt);
+    EXPECT_EQ(interval, 1000);
+    EXPECT_EQ(loaded, saved); // n, weights, palette and the rebuilt cumulative tables
+}
+
+TEST(ParameterSave, saving_over_a_longer_file_leaves_nothing_of_it)
+{
+    temp_folder folder;
+    const auto path = folder / "old.pmr";
+    file_write(path, startup_file + std::string(4000, 'x'));
+    ASSERT_EQ(parameter_save(path, startup_state(), 50), std::nullopt);
+    EXPECT_EQ(file_bytes(path), startup_file);
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"old.pmr"});
+}
+
+TEST(ParameterSave, an_existing_file_keeps_its_permission_bits)
+{
+    temp_folder folder;
+    const auto path = folder / "shared.pmr";
+    file_write(path, "old");
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    ASSERT_EQ(parameter_save(path, startup_state(), 50), std::nullopt);
+    struct stat status {
+    };
+    ASSERT_EQ(::stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_EQ(file_bytes(path), startup_file);
+}
+
+TEST(ParameterSave, saving_through_a_link_replaces_the_file_it_names)
+{
+    // Renaming over the link itself would cut it off from the file it stands for.
+    temp_folder folder;
+    std::filesystem::create_directory(folder / "real");
+    file_write(folder / "real" / "target.pmr", "old");
+    std::filesystem::create_symlink("real/target.pmr", folder / "link.pmr");
+    ASSERT_EQ(parameter_save(folder / "link.pmr", startup_state(), 50), std::nullopt);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.pmr"));
+    EXPECT_EQ(file_bytes(folder / "real" / "target.pmr"), startup_file);
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"link.pmr", "real"}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "real"),
+                            std::filesystem::directory_iterator{}),
+              1);
+}
+
+TEST(ParameterFile, japanese_folder_and_file_names_save_and_load)
+{
+    temp_folder folder;
+    const std::filesystem::path sub = folder.path() / std::filesystem::path(u8"設定フォルダ");
+    std::filesystem::create_directory(sub);
+    const auto path = sub / std::filesystem::path(u8"サイコロ設定.pmr");
+    const auto saved = distinct_state();
+    ASSERT_EQ(parameter_save(path, saved, 350), std::nullopt);
+    auto loaded = startup_state();
+    int interval = 50;
+    ASSERT_EQ(parameter_load(path, loaded, interval), std::nullopt);
+    EXPECT_EQ(loaded, saved);
+    EXPECT_EQ(interval, 350);
+}
+
+namespace
+{
+
+struct good_file {
+    const char* name;
+    friend void PrintTo(const good_file& c, std::ostream* out) { *out << c.name; }
+    std::string text;
+};
+
+class GoodFile : public testing::TestWithParam<good_file>
+{
+};
+
+} // namespace
+
+TEST_P(GoodFile, loads_the_startup_values)
+{
+    temp_folder folder;
+    const auto path = folder / "good.pmr";
+    file_write(path, GetParam().text);
+    auto state = distinct_state();
+    int interval = 700;
+    ASSERT_EQ(parameter_load(path, state, interval), std::nullopt);
+    EXPECT_EQ(state, startup_state());
+    EXPECT_EQ(interval, 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, GoodFile,
+    testing::Values(
+        good_file{"as_saved", startup_file},
+        good_file{"all_on_one_line", all(startup_file, "\r\n", ",") + "\r\n"},
+        good_file{"one_line_without_a_line_end", without_last(all(startup_file, "\r\n", ","))},
+        good_file{"one_number_per_line", all(all(startup_file, "\r\n", ","), ",", "\n")},
+        good_file{"lf_line_ends", all(startup_file, "\r\n", "\n")},
+        good_file{"cr_line_ends", all(startup_file, "\r\n", "\r")},
+        good_file{"blank_lines_and_blanks_before_numbers",
+                  "\r\n  3,\t50\r\n\r\n" + startup_file.substr(6)},
+        good_file{"a_twentieth_line", startup_file + "1,2,3\r\n"},
+        good_file{"text_after_the_last_number", startup_file + "anything at all \x01\xff"},
+        good_file{"text_after_the_last_comma",
+                  startup_file.substr(0, startup_file.size() - 2) + ",not,a,number"},
+        good_file{"leading_zeros", replaced(startup_file, "3,50\r\n", "003,0050\r\n")}),
+    [](const testing::TestParamInfo<good_file>& info) { return std::string(info.param.name); });
+
+// The values above cover the format's line endings; this one checks the layout of
+// all_on_one_line really is a single line, so the case means what it says.
+TEST(ParameterLoad, the_one_line_case_has_no_line_end_before_its_last_number)
+{
+    const auto text = all(startup_file, "\r\n", ",") + "\r\n";
+    EXPECT_EQ(text.find_first_of("\r\n"), text.size() - 2);
+}
+
+namespace
+{
+
+struct broken_file {
+    const char* name;
+    friend void PrintTo(const broken_file& c, std::ostream* out) { *out << c.name; }
+    std::string text;
+    file_problem problem;
+    int number;
+    int line;
+};
+
+class BrokenFile : public testing::TestWithParam<broken_file>
+{
+};
+
+std::string with_line(int line, const std::string& content)
+{
+    // Replaces line `line` (1-based) of the start-up file.
+    const auto begin = first_lines(line - 1).size();
+    const auto end = first_lines(line).size();
+    auto text = startup_file;
+    return text.replace(begin, end - begin - 2, content);
+}
+
+} // namespace
+
+TEST_P(BrokenFile, changes_nothing_and_names_number_line_and_problem)
+{
+    const auto& c = GetParam();
+    temp_folder folder;
+    const auto path = folder / "broken.pmr";
+    file_write(path, c.text);
+    const auto before = distinct_state();
+    auto state = before;
+    int interval = 700;
+    const auto error = parameter_load(path, state, interval);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->problem, c.problem);
+    EXPECT_EQ(error->number, c.number);
+    EXPECT_EQ(error->line, c.line);
+    EXPECT_EQ(state, before);
+    EXPECT_EQ(interval, 700);
+}
+
+using enum file_problem;
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenFile,
+    testing::Values(
+        broken_file{"empty", "", ends_early, 1, 1},
+        broken_file{"only_line_ends", "\r\n\r\n", ends_early, 1, 3},
+        broken_file{"ends_after_line_5", first_lines(5), ends_early, 15, 6},
+        broken_file{"ends_one_number_short", startup_file.substr(0, startup_file.size() - 4),
+                    ends_early, 56, 19},
+        broken_file{"no_dice", with_line(1, "0,50"), out_of_range, 1, 1},
+        broken_file{"four_dice", with_line(1, "4,50"), out_of_range, 1, 1},
+        broken_file{"negative_dice", with_line(1, "-1,50"), out_of_range, 1, 1},
+        broken_file{"interval_49", with_line(1, "3,49"), out_of_range, 2, 1},
+        broken_file{"interval_1001", with_line(1, "3,1001"), out_of_range, 2, 1},
+        broken_file{"interval_too_big_for_16_bits", with_line(1, "3,40000"), not_a_number, 2, 1},
+        broken_file{"weight_101", with_line(7, "50,101,50"), out_of_range, 19, 7},
+        broken_file{"negative_weight", with_line(13, "0,0,-5"), out_of_range, 38, 13},
+        broken_file{"fraction", with_line(3, "50.5,50,50"), not_a_number, 6, 3},
+        broken_file{"letters", with_line(4, "50,5O,50"), not_a_number, 10, 4},
+        broken_file{"blank_inside_a_number", with_line(4, "50,5 0,50"), not_a_number, 10, 4},
+        broken_file{"blank_before_a_comma", with_line(4, "50 ,50,50"), not_a_number, 9, 4},
+        broken_file{"blank_before_a_line_end", with_line(4, "50,50,50 "), not_a_number, 11, 4},
+        broken_file{"empty_field", with_line(1, "3,,50"), not_a_number, 2, 1},
+        broken_file{"plus_sign", with_line(1, "+3,50"), not_a_number, 1, 1},
+        broken_file{"lone_minus", with_line(1, "-,50"), not_a_number, 1, 1},
+        broken_file{"six_digits", with_line(2, "0,000000,0"), not_a_number, 4, 2},
+        broken_file{"endless_digits", "3," + std::string(100'000, '7'), not_a_number, 2, 1},
+        broken_file{"all_zero_faces_of_die_2",
+                    all(first_lines(11), "50,50,50", "50,0,50") +
+                        startup_file.substr(first_lines(11).size()),
+                    out_of_range, 31, 11},
+        broken_file{"all_zero_colours_of_die_3", with_line(12, "50,50,0"), out_of_range, 56, 19},
+        broken_file{"lf_line_ends_count", all(with_line(9, "x"), "\r\n", "\n"), not_a_number, 24,
+                    9},
+        broken_file{"cr_line_ends_count", all(with_line(9, "x"), "\r\n", "\r"), not_a_number, 24,
+                    9},
+        broken_file{"blank_lines_count", "\r\n\n\r" + with_line(2, "0,0,?"), not_a_number, 5, 5}),
+    [](const testing::TestParamInfo<broken_file>& info) { return std::string(info.param.name); });
+
+TEST(ParameterLoad, unopenable_paths_change_nothing)
+{
+    temp_folder folder;
+    std::filesystem::create_directory(folder / "a folder.pmr");
+    ASSERT_EQ(::mkfifo((folder / "pipe.pmr").c_str(), 0600), 0);
+    for (const char* name : {"missing.pmr", "a folder.pmr", "pipe.pmr"}) {
+        SCOPED_TRACE(name);
+        const auto before = distinct_state();
+        auto state = before;
+        int interval = 700;
+        const auto error = parameter_load(folder / name, state, interval);
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->problem, cannot_open);
+        EXPECT_FALSE(error->detail.empty());
+        EXPECT_EQ(state, before);
+        EXPECT_EQ(interval, 700);
+    }
+}
+
+namespace
+{
+
+struct failing_save {
+    const char* name;
+    friend void PrintTo(const failing_save& c, std::ostream* out) { *out << c.name; }
+    failing_calls::call call;
+    int error;
+    file_problem problem;
+};
+
+class FailingSave : public testing::TestWithParam<failing_save>
+{
+};
+
+} // namespace
+
+TEST_P(FailingSave, keeps_the_old_file_and_leaves_no_temporary_file)
+{
+    const auto& c = GetParam();
+    temp_folder folder;
+    const auto path = folder / "kept.pmr";
+    const std::string old = "old content that must survive\r\n";
+    file_write(path, old);
+    failing_calls calls(c.call, c.error);
+    const auto error = parameter_save(path, startup_state(), 50, calls);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->problem, c.problem);
+    EXPECT_EQ(error->detail, std::generic_category().message(c.error));
+    EXPECT_EQ(file_bytes(path), old);
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"kept.pmr"});
+
+    // Nothing of the failure lingers to spoil the next save.
+    EXPECT_EQ(parameter_save(path, startup_state(), 50), std::nullopt);
+    EXPECT_EQ(file_bytes(path), startup_file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, FailingSave,
+    testing::Values(failing_save{"create", failing_calls::call::create, EACCES, cannot_open},
+                    failing_save{"fchmod", failing_calls::call::fchmod, EPERM, cannot_write},
+                    failing_save{"write_part_way", failing_calls::call::write, ENOSPC,
+                                 cannot_write},
+                    failing_save{"fsync", failing_calls::call::fsync, EIO, cannot_write},
+                    failing_save{"close", failing_calls::call::close, EDQUOT, cannot_write},
+                    failing_save{"rename", failing_calls::call::rename, EXDEV, cannot_write}),
+    [](const testing::TestParamInfo<failing_save>& info) { return std::string(info.param.name); });
+
+TEST(ParameterSave, a_file_size_limit_hit_part_way_keeps_the_old_file)
+{
+    // The real kernel refusing a write, not a stand-in: the limit lets the first bytes
+    // through and fails the rest, in a child so the limit stays there.
+    temp_folder folder;
+    const auto path = folder / "limited.pmr";
+    const std::string old = "old\r\n";
+    file_write(path, old);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{100, 100};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const auto error = parameter_save(path, startup_state(), 50);
+        const bool as_expected = error && error->problem == cannot_write &&
+                                 error->detail == std::generic_category().message(EFBIG);
+        ::_exit(as_expected ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not fail with 'file too large'";
+    EXPECT_EQ(file_bytes(path), old);
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"limited.pmr"});
+}
+
+TEST(ParameterSave, targets_that_cannot_be_a_file_fail_cleanly)
+{
+    temp_folder folder;
+    std::filesystem::create_directory(folder / "a folder.pmr");
+    ASSERT_EQ(::mkfifo((folder / "pipe.pmr").c_str(), 0600), 0);
+    for (const char* name : {"missing/x.pmr", "a folder.pmr", "a folder.pmr/", "pipe.pmr"}) {
+        SCOPED_TRACE(name);
+        const auto error = parameter_save(folder / name, startup_state(), 50);
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->problem, cannot_open);
+        EXPECT_FALSE(error->detail.empty());
+    }
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"a folder.pmr", "pipe.pmr"}));
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "a folder.pmr"));
+    EXPECT_TRUE(std::filesystem::is_fifo(folder / "pipe.pmr"));
+}
