@@ -2,6 +2,7 @@
 
 #include "app_icon.h"
 #include "image_list.h"
+#include "japanese_font.h"
 #include "twips.h"
 
 #include <QCloseEvent>
@@ -13,23 +14,28 @@
 namespace
 {
 
+QRect twips_rect(int left, int top, int width, int height)
+{
+    return QRect(twips(left), twips(top), twips(width), twips(height));
+}
+
+// The captions use fractional point sizes, so the design font is sized here.
 QFont label_font(qreal points)
 {
-    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+    QFont font = japanese_font(qRound(points));
     font.setPointSizeF(points);
     return font;
 }
 
 QLabel* make_label(QWidget* parent, const char* name, const QString& caption, qreal points,
-                   QRect twips_rect)
+                   QRect design)
 {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setAccessibleName(caption);
     label->setFont(label_font(points));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(twips(twips_rect.x()), twips(twips_rect.y()), twips(twips_rect.width()),
-                       twips(twips_rect.height()));
+    label->setGeometry(twips_rect(design.x(), design.y(), design.width(), design.height()));
     return label;
 }
 
@@ -59,7 +65,7 @@ void Form3::build_controls()
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setAccessibleName(QStringLiteral("Vexel のアイコン"));
-    Picture1->setGeometry(twips(120), twips(120), twips(615), twips(495));
+    Picture1->setGeometry(twips_rect(120, 120, 615, 495));
 
     Label1 = make_label(this, "Label1", QStringLiteral("Vexel ver.1.00"), 11.25,
                         QRect(840, 120, 2055, 255));
@@ -71,7 +77,7 @@ void Form3::build_controls()
     Command1 = new QPushButton(QStringLiteral("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setAccessibleName(QStringLiteral("OK"));
-    Command1->setGeometry(twips(2160), twips(420), twips(735), twips(375));
+    Command1->setGeometry(twips_rect(2160, 420, 735, 375));
     Command1->setDefault(true);
     Command1->setFocus();
     connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
