@@ -1,1 +1,54 @@
 #include "up_down.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProxyStyle>
+#include <QStyleOptionComplex>
+
+namespace
+{
+
+// Gives the arrows the whole control: the upper half steps up, the lower half
+// steps down, and the spin box's own edit field has no room left at all.
+class ArrowsOnlyStyle : public QProxyStyle
+{
+  public:
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget) const override
+    {
+        if (control != CC_SpinBox)
+            return QProxyStyle::subControlRect(control, option, sub, widget);
+        const QRect whole = option->rect;
+        const int upper = whole.height() / 2;
+        switch (sub) {
+        case SC_SpinBoxUp:
+            return QRect(whole.left(), whole.top(), whole.width(), upper);
+        case SC_SpinBoxDown:
+            return QRect(whole.left(), whole.top() + upper, whole.width(), whole.height() - upper);
+        case SC_SpinBoxEditField:
+            return QRect(whole.topLeft(), QSize(0, 0));
+        default:
+            return whole;
+        }
+    }
+};
+
+} // namespace
+
+UpDown::UpDown(QWidget* parent) : QSpinBox(parent)
+{
+    auto* const style = new ArrowsOnlyStyle;
+    style->setParent(this);
+    setStyle(style);
+    setButtonSymbols(UpDownArrows);
+    setFrame(false);
+    // The hidden field still carries the value as text for screen readers, but
+    // typing into it is not a way to change the value.
+    lineEdit()->setReadOnly(true);
+}
+
+void UpDown::bind(QLabel* label)
+{
+    label->setNum(value());
+    connect(this, &QSpinBox::valueChanged, label, [label](int v) { label->setNum(v); });
+}

@@ -1,1 +1,20 @@
 #pragma once
+
+#include <QSpinBox>
+
+class QLabel;
+
+// A bare pair of vertical arrows that steps an integer value, with the value shown
+// by a separate label beside it rather than in an edit field of its own. Built on
+// QSpinBox so that keyboard stepping, auto-repeat, the wheel and the screen
+// reader's spin-box role with its value all come from Qt.
+class UpDown : public QSpinBox
+{
+    Q_OBJECT
+
+  public:
+    explicit UpDown(QWidget* parent = nullptr);
+
+    // label shows the value from now on, whoever changes it.
+    void bind(QLabel* label);
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QFont>
+
+class QLabel;
+
+// The Japanese Gothic face that the dialog's keys and read-outs use.
+QFont gothic_font(qreal point_size);
+
+// The dialog's read-outs (the interval display and every value and percentage
+// label): a white box with a single sunken border and centred text in the
+// Japanese Gothic face at point_size.
+void style_readout(QLabel& label, qreal point_size);

@@ -1,0 +1,24 @@
+#include "weight_kind.h"
+
+#include "dice_state.h"
+
+int weight_row_count(WeightKind kind)
+{
+    return kind == WeightKind::face ? vexel::face_count : vexel::color_count;
+}
+
+QString weight_table_stem(int die, WeightKind kind)
+{
+    return QString::number(die) + (kind == WeightKind::color ? QStringLiteral("b") : QString());
+}
+
+QString weight_table_caption(int die, WeightKind kind)
+{
+    return kind == WeightKind::face ? QStringLiteral("DICE%1(値)").arg(die)
+                                    : QStringLiteral("DICE%1(背景色)").arg(die);
+}
+
+QString element_name(const QString& name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(name).arg(index);
+}

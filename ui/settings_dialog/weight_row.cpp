@@ -1,0 +1,139 @@
+#include "weight_row.h"
+
+#include "dice_state.h"
+#include "label_style.h"
+#include "twips.h"
+
+#include <QLabel>
+#include <QScrollBar>
+#include <QSlider>
+#include <array>
+
+namespace
+{
+
+// Every control of a new row starts at this weight; the opening then sets the
+// stored weights over it.
+constexpr int design_weight = 50;
+constexpr qreal key_point_size = 11.25;
+constexpr qreal readout_point_size = 9.75;
+
+// What a screen reader calls each colour row, since its key shows no text.
+const std::array<QString, vexel::color_count> color_names = {
+    QStringLiteral("標準色"), QStringLiteral("赤"), QStringLiteral("黄"),   QStringLiteral("緑"),
+    QStringLiteral("水色"),   QStringLiteral("青"), QStringLiteral("赤紫"), QStringLiteral("白")};
+
+QRect cell(int left, int index, int width)
+{
+    constexpr int first_top = 480;
+    constexpr int pitch = 240;
+    constexpr int height = 255;
+    const int top = first_top + pitch * index;
+    return {twips(left), twips(top), twips(width), twips(height)};
+}
+
+QString row_name(WeightKind kind, int index)
+{
+    if (kind == WeightKind::face)
+        return QString(QChar(u'０' + index));
+    return color_names.at(static_cast<std::size_t>(index));
+}
+
+QLabel* face_key(QWidget* frame, int index)
+{
+    auto* const key = new QLabel(row_name(WeightKind::face, index), frame);
+    key->setFont(gothic_font(key_point_size));
+    key->setAlignment(Qt::AlignCenter);
+    return key;
+}
+
+QLabel* color_key(QWidget* frame, int index)
+{
+    auto* const key = new QLabel(frame);
+    key->setFont(gothic_font(key_point_size));
+    key->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    key->setLineWidth(1);
+    key->setAutoFillBackground(true);
+    if (index == 0) {
+        // Colour 0 has no colour of its own: it is the standard face colour, and
+        // follows the desktop's colour scheme as the main window does.
+        key->setBackgroundRole(QPalette::Button);
+    } else {
+        QPalette palette = key->palette();
+        palette.setColor(QPalette::Window,
+                         QColor(static_cast<QRgb>(vexel::fixed_colors.at(index - 1))));
+        key->setPalette(palette);
+    }
+    key->setAccessibleName(row_name(WeightKind::color, index));
+    return key;
+}
+
+QSlider* coarse_slider(QWidget* frame)
+{
+    auto* const slider = new QSlider(Qt::Horizontal, frame);
+    slider->setRange(0, vexel::weight_max);
+    slider->setSingleStep(1);
+    slider->setPageStep(10);
+    slider->setTickPosition(QSlider::TicksBelow);
+    slider->setTickInterval(10);
+    slider->setValue(design_weight);
+    return slider;
+}
+
+QScrollBar* fine_bar(QWidget* frame)
+{
+    auto* const bar = new QScrollBar(Qt::Horizontal, frame);
+    bar->setRange(0, vexel::weight_max);
+    bar->setSingleStep(1);
+    bar->setPageStep(1);
+    bar->setValue(design_weight);
+    // Scroll bars take no focus in Qt by default; this one is a control of its
+    // own and must be reachable from the keyboard.
+    bar->setFocusPolicy(Qt::StrongFocus);
+    return bar;
+}
+
+QLabel* readout(QWidget* frame, const QString& text)
+{
+    auto* const label = new QLabel(text, frame);
+    style_readout(*label, readout_point_size);
+    return label;
+}
+
+} // namespace
+
+WeightRow::WeightRow(QWidget* frame, int die, WeightKind kind, int index)
+    : key_(kind == WeightKind::face ? face_key(frame, index) : color_key(frame, index)),
+      slider_(coarse_slider(frame)), fine_(fine_bar(frame)),
+      value_(readout(frame, QString::number(design_weight))),
+      rate_(readout(frame, QStringLiteral("10.0")))
+{
+    const QString stem = weight_table_stem(die, kind);
+    key_->setObjectName(element_name(QStringLiteral("Label") + stem, index));
+    slider_->setObjectName(element_name(QStringLiteral("Slider") + stem, index));
+    fine_->setObjectName(element_name(QStringLiteral("HScroll") + stem, index));
+    value_->setObjectName(element_name(QStringLiteral("Label") + stem + u'v', index));
+    rate_->setObjectName(element_name(QStringLiteral("Label") + stem + u'k', index));
+
+    key_->setGeometry(cell(120, index, 255));
+    slider_->setGeometry(cell(360, index, 1575));
+    fine_->setGeometry(cell(1920, index, 495));
+    value_->setGeometry(cell(2520, index, 615));
+    rate_->setGeometry(cell(3120, index, 615));
+
+    const QString name = weight_table_caption(die, kind) + u' ' + row_name(kind, index);
+    slider_->setAccessibleName(name);
+    fine_->setAccessibleName(name + QStringLiteral(" 微調整"));
+    // The read-outs are read as the text they show; the description says whose.
+    value_->setAccessibleDescription(name + QStringLiteral(" 設定値"));
+    rate_->setAccessibleDescription(name + QStringLiteral(" 確率"));
+}
+
+void WeightRow::set_enabled(bool enabled) const
+{
+    key_->setEnabled(enabled);
+    slider_->setEnabled(enabled);
+    fine_->setEnabled(enabled);
+    value_->setEnabled(enabled);
+    rate_->setEnabled(enabled);
+}

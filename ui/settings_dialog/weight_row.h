@@ -1,0 +1,36 @@
+#pragma once
+
+#include "weight_kind.h"
+
+class QLabel;
+class QScrollBar;
+class QSlider;
+class QWidget;
+
+// One weight of a table, laid out on one line of its frame: the row key (the
+// face as a digit, or the colour as a swatch), the coarse slider that holds the
+// weight, the fine bar that nudges it by one, the weight as text and its share of
+// the table. The row only builds and greys its controls; how they react to one
+// another is the table's business, since that needs the whole table.
+class WeightRow
+{
+  public:
+    // The controls become children of frame, named after the table (die, kind)
+    // with index as their element index: "Slider2b(5)", "Label2bk(5)".
+    WeightRow(QWidget* frame, int die, WeightKind kind, int index);
+
+    QLabel* Label() const { return key_; }
+    QSlider* Slider() const { return slider_; }
+    QScrollBar* HScroll() const { return fine_; }
+    QLabel* Labelv() const { return value_; }
+    QLabel* Labelk() const { return rate_; }
+
+    void set_enabled(bool enabled) const;
+
+  private:
+    QLabel* key_;
+    QSlider* slider_;
+    QScrollBar* fine_;
+    QLabel* value_;
+    QLabel* rate_;
+};
