@@ -1,7 +1,6 @@
 #include "random_source.h"
 
 #include <chrono>
-#include <cmath>
 
 namespace vexel
 {
@@ -40,8 +39,14 @@ float clock_random::next()
 std::int16_t random_range(random_source& source, std::int16_t lo, std::int16_t hi)
 {
     const auto count = static_cast<std::int16_t>(hi - lo + 1);
-    const double u = source.next();
-    return static_cast<std::int16_t>(lo + static_cast<int>(std::floor(count * u)));
+    // k * u is exact in double precision and |k * u| < 2^16, so truncating and
+    // stepping down for a negative fraction is the floor, without the library call
+    // that would cost the roll a good part of its time.
+    const double product = count * static_cast<double>(source.next());
+    auto whole = static_cast<int>(product);
+    if (whole > product)
+        --whole;
+    return static_cast<std::int16_t>(lo + whole);
 }
 
 } // namespace vexel

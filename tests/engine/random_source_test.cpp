@@ -45,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                     range_case{"300_at_a_middle_slot", 1, 300, u_for(151, 300), 151},
                     range_case{"1000_at_largest_u", 1, 1000, largest_below_1, 1000},
                     range_case{"empty_range_gives_lo", 1, 0, largest_below_1, 1},
-                    range_case{"negative_bounds", -5, 5, largest_below_1, 5}),
+                    range_case{"negative_bounds", -5, 5, largest_below_1, 5},
+                    range_case{"reversed_bounds_floor_the_negative_product", 5, -10, 0.25f, 1}),
     [](const testing::TestParamInfo<range_case>& info) { return std::string(info.param.name); });
 
 TEST(ClockRandom, stays_in_the_half_open_unit_interval_and_spans_it)

@@ -1,0 +1,87 @@
+// The roll runs on every tick and loading runs on a click; both should cost next to
+// nothing beside what they cannot avoid: the random values and the file system.
+#include "dice_roll.h"
+#include "parameter_file.h"
+#include "random_source.h"
+#include "ratio_reporter.h"
+#include "sink_display.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <filesystem>
+#include <unistd.h>
+
+namespace
+{
+
+vexel::dice_state startup_state()
+{
+    vexel::dice_state state;
+    vexel::palette_fill(state, 0xF0F0F0);
+    vexel::initial_weights_set(state);
+    vexel::value_table_make(state);
+    vexel::color_table_make(state);
+    return state;
+}
+
+// One tick of three dice: six draws, six scans, six display calls.
+void dice_roll_three(benchmark::State& bench)
+{
+    const auto state = startup_state();
+    vexel::clock_random source;
+    sink_display display;
+    for (auto _ : bench)
+        vexel::dice_roll(state, source, display);
+}
+BENCHMARK(dice_roll_three);
+
+// What a tick of three dice cannot do without: six values from the same source.
+void raw_draws_six(benchmark::State& bench)
+{
+    vexel::clock_random source;
+    vexel::random_source& random = source;
+    for (auto _ : bench)
+        for (int i = 0; i < 6; ++i)
+            benchmark::DoNotOptimize(random.next());
+}
+BENCHMARK(raw_draws_six);
+
+void parameter_load_valid(benchmark::State& bench)
+{
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("vexel-bench-" + std::to_string(::getpid()) + ".pmr");
+    const auto saved = startup_state();
+    if (vexel::parameter_save(path, saved, 50)) {
+        bench.SkipWithError("cannot write the file to load");
+        return;
+    }
+    auto state = startup_state();
+    int interval = 0;
+    for (auto _ : bench)
+        if (vexel::parameter_load(path, state, interval))
+            bench.SkipWithError("the file did not load");
+    std::filesystem::remove(path);
+}
+BENCHMARK(parameter_load_valid);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    ratio_reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const double roll = reporter.nanoseconds("dice_roll_three");
+    const double raw = reporter.nanoseconds("raw_draws_six");
+    if (roll > 0 && raw > 0)
+        std::printf("\ndice_roll of three dice / six raw draws: %.2fx (goal <= 2.00x)\n",
+                    roll / raw);
+    const double load = reporter.nanoseconds("parameter_load_valid");
+    if (load > 0)
+        std::printf("parameter_load of a valid file: %.1f us\n", load / 1000.0);
+    return 0;
+}
