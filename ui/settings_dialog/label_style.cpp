@@ -1,10 +1,13 @@
 #include "label_style.h"
 
+#include "japanese_font.h"
+
 #include <QLabel>
 
 QFont gothic_font(qreal point_size)
 {
-    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+    // The design sizes fall between whole points (9.75, 11.25, 14.25).
+    QFont font = japanese_font(qRound(point_size));
     font.setPointSizeF(point_size);
     return font;
 }
