@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots: the main window (after one short roll), the
+# settings dialog and the version window, each with its title bar, saved to
+# docs/screenshots/*.png.
+#
+# The program runs on its own Xvfb display with JWM as window manager, so the
+# pictures show the captions and the window icon as a desktop does; JWM follows
+# the buttons each window asks for, so the fixed windows show only a close box.
+#
+# The menus have no access keys, so they are driven the way a mouse user starts
+# and a keyboard user goes on: a click on the first menu title ("ファイル") opens
+# it, Right moves to "ヘルプ", Down/Up pick an entry and Return chooses it.
+# START/STOP is clicked at its place in the window's design layout.
+#
+# Usage: scripts/screenshots.sh            (builds in build/)
+#        BUILD_DIR=other scripts/screenshots.sh
+# Needs, beyond scripts/deps.sh: imagemagick (import, convert) and jwm,
+# installed here when missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root_dir=$PWD
+build=${BUILD_DIR:-build}
+out=docs/screenshots
+
+scripts/deps.sh
+need=()
+[ -x /usr/bin/import ] || need+=(imagemagick)
+command -v jwm >/dev/null || need+=(jwm)
+if [ ${#need[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${need[@]}"
+fi
+
+[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --target vexel
+program=$root_dir/$build/bin/vexel
+
+# A display of our own, on a free number.
+for _ in $(seq 50); do
+  display=$((RANDOM % 800 + 100))
+  [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ] || break
+done
+pids=()
+cleanup() {
+  local i
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[i]}" 2>/dev/null || true
+    wait "${pids[i]}" 2>/dev/null || true
+  done
+}
+trap cleanup EXIT
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+export DISPLAY=:$display
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+
+wait_until() { # wait_until <what> <command...>: up to 20 s
+  local what=$1 _
+  shift
+  for _ in $(seq 100); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.2
+  done
+  echo "timed out waiting for $what" >&2
+  return 1
+}
+wait_until "the X server" xdpyinfo
+jwm >/dev/null 2>&1 &
+pids+=($!)
+wait_until "the window manager" bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+
+window_named() { xdotool search --onlyvisible --name "^$1\$" | tail -n 1; }
+wait_window() { # wait_window <title>: prints the window id once it is shown
+  wait_until "the window \"$1\"" bash -c "xdotool search --onlyvisible --name '^$1\$'"
+  sleep 0.5 # let it paint
+  window_named "$1"
+}
+shoot() { # shoot <window id> <file>: the window with its frame
+  import -frame -window "$1" "$out/$2.tmp.png"
+  convert "$out/$2.tmp.png" -strip -define png:exclude-chunks=date,time "$out/$2.png"
+  rm "$out/$2.tmp.png"
+  echo "$out/$2.png"
+}
+click_at() { # click_at <window id> <x> <y>, relative to the window's client area
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+open_menu() { # open_menu <main window id>: opens "ファイル"
+  click_at "$1" 20 10
+  sleep 0.3
+}
+
+mkdir -p "$out"
+"$program" >/dev/null 2>&1 &
+pids+=($!)
+main=$(wait_window VEXEL)
+
+# START, a short roll, STOP: the dice show digits and colours. The button is
+# 20 px above the client area's bottom and 8 px from its left edge.
+eval "$(xdotool getwindowgeometry --shell "$main")"
+click_at "$main" 68 $((HEIGHT - 20))
+sleep 0.6
+click_at "$main" 68 $((HEIGHT - 20))
+sleep 0.3
+shoot "$main" main_window
+
+# ファイル > 設定 (its first entry)
+open_menu "$main"
+xdotool key Down Return
+settings=$(wait_window 設定)
+shoot "$settings" settings_dialog
+xdotool windowactivate --sync "$settings" key alt+F4
+wait_until "the settings dialog to close" bash -c '! xdotool search --onlyvisible --name "^設定\$"'
+
+# ヘルプ > バージョン情報 (its last entry)
+open_menu "$main"
+xdotool key Right Up Return
+version=$(wait_window バージョン情報)
+shoot "$version" version_window
+xdotool windowactivate --sync "$version" key Return
+wait_until "the version window to close" bash -c '! xdotool search --onlyvisible --name "^バージョン情報\$"'
