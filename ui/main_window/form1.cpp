@@ -272,12 +272,13 @@ void Form1::failure_report(const QString& command, const QString& what, const QS
 
 void Form1::mnuhfile_Click()
 {
-    if (!help_viewer_)
+    if (!help_viewer_) {
         help_viewer_ = std::make_unique<HelpViewer>(QFileInfo(help_file_name()).absoluteFilePath());
-    else if (!help_viewer_->isVisible())
+        // Closing the main window ends the program even while the help is open.
+        help_viewer_->setAttribute(Qt::WA_QuitOnClose, false);
+    } else if (!help_viewer_->isVisible()) {
         help_viewer_->contents_show();
-    // Closing the main window ends the program even while the help is open.
-    help_viewer_->setAttribute(Qt::WA_QuitOnClose, false);
+    }
     help_viewer_->show();
     help_viewer_->raise();
     help_viewer_->activateWindow();

@@ -1,0 +1,104 @@
+#include <QFile>
+#include <QGuiApplication>
+#include <QSet>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QtTest>
+
+namespace
+{
+
+QByteArray file_read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QTextDocument* help_document(QObject* parent)
+{
+    auto* document = new QTextDocument(parent);
+    document->setHtml(QString::fromUtf8(file_read(QStringLiteral(HELP_SOURCE))));
+    return document;
+}
+
+} // namespace
+
+// The help file that the program ships: where the build puts it and what it holds.
+class TestHelpFile : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void build_puts_the_help_file_beside_the_program();
+    void every_link_leads_to_a_topic_in_the_file();
+    void help_covers_each_topic_data();
+    void help_covers_each_topic();
+    void example_file_is_the_start_up_settings();
+};
+
+void TestHelpFile::build_puts_the_help_file_beside_the_program()
+{
+    const QByteArray source = file_read(QStringLiteral(HELP_SOURCE));
+    QVERIFY(!source.isEmpty());
+    QCOMPARE(file_read(QStringLiteral(HELP_BESIDE_PROGRAM)), source);
+}
+
+void TestHelpFile::every_link_leads_to_a_topic_in_the_file()
+{
+    QTextDocument* document = help_document(this);
+    QSet<QString> anchors;
+    QStringList links;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            for (const QString& name : format.anchorNames())
+                anchors.insert(name);
+            if (!format.anchorHref().isEmpty())
+                links << format.anchorHref();
+        }
+    }
+    QVERIFY(links.size() > 10);
+    QVERIFY(anchors.contains(QStringLiteral("contents")));
+    for (const QString& link : links) {
+        QVERIFY2(link.startsWith(QLatin1Char('#')), qPrintable(link));
+        QVERIFY2(anchors.contains(link.mid(1)), qPrintable(link));
+    }
+}
+
+void TestHelpFile::help_covers_each_topic_data()
+{
+    QTest::addColumn<QString>("words");
+    QTest::newRow("what the dice show") << QStringLiteral("0 から 9 までの数字");
+    QTest::newRow("start") << QStringLiteral("START");
+    QTest::newRow("stop") << QStringLiteral("STOP");
+    QTest::newRow("coarse slider") << QStringLiteral("スライダー");
+    QTest::newRow("fine bar") << QStringLiteral("微調整");
+    QTest::newRow("percentages") << QStringLiteral("確率");
+    QTest::newRow("guard against an all-zero table") << QStringLiteral("自動的に 1 になり");
+    QTest::newRow("standard settings") << QStringLiteral("標準の設定");
+    QTest::newRow("parameter file extension") << QStringLiteral(".pmr");
+    QTest::newRow("load failure warning") << QStringLiteral("設定呼出");
+    QTest::newRow("version window") << QStringLiteral("バージョン情報");
+}
+
+void TestHelpFile::help_covers_each_topic()
+{
+    QFETCH(QString, words);
+    QVERIFY(help_document(this)->toPlainText().contains(words));
+}
+
+void TestHelpFile::example_file_is_the_start_up_settings()
+{
+    const QString text = help_document(this)->toPlainText();
+    QStringList lines{QStringLiteral("3,50")};
+    for (int f = 0; f <= 9; ++f)
+        lines << (f >= 1 && f <= 6 ? QStringLiteral("50,50,50") : QStringLiteral("0,0,0"));
+    for (int c = 0; c <= 7; ++c)
+        lines << (c == 0 ? QStringLiteral("50,50,50") : QStringLiteral("0,0,0"));
+    // QTextDocument keeps a <pre> block's line breaks as U+2029 paragraph ends.
+    QVERIFY(text.contains(lines.join(QChar(QChar::ParagraphSeparator))) ||
+            text.contains(lines.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestHelpFile)
+#include "tst_help_file.moc"

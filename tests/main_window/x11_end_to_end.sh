@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Starts the built program on an X server of its own, waits for its "VEXEL" window,
+# presses START with a real mouse click and keeps a screenshot before and after in
+# the build folder for anyone to look at.
+#   x11_end_to_end.sh PROGRAM OUTPUT_FOLDER
+# Exits 77 (skipped) only when there is no Xvfb to run it on.
+set -uo pipefail
+program=$1
+out=$2
+
+for tool in Xvfb xdotool xwininfo import compare; do
+  if ! command -v "$tool" >/dev/null; then
+    [ "$tool" = Xvfb ] && { echo "SKIP: Xvfb is not installed"; exit 77; }
+    echo "FAIL: $tool is not installed"; exit 1
+  fi
+done
+
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+}
+trap cleanup EXIT
+
+# A free display number picked at random, so parallel runs do not meet.
+for attempt in 1 2 3 4 5 6 7 8 9 10; do
+  display=$((100 + RANDOM % 800))
+  [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] && continue
+  Xvfb ":$display" -screen 0 640x480x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 50); do
+    DISPLAY=":$display" xwininfo -root >/dev/null 2>&1 && break
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$xvfb" 2>/dev/null && DISPLAY=":$display" xwininfo -root >/dev/null 2>&1; then
+    pids+=("$xvfb")
+    break
+  fi
+  xvfb=""
+done
+[ -n "${xvfb:-}" ] || { echo "FAIL: could not start Xvfb"; exit 1; }
+export DISPLAY=":$display"
+unset QT_QPA_PLATFORM
+export QT_QPA_PLATFORM=xcb
+
+"$program" >"$out/vexel-x11.log" 2>&1 &
+pids+=("$!")
+
+window=""
+for _ in $(seq 200); do
+  window=$(xdotool search --onlyvisible --name '^VEXEL$' 2>/dev/null | head -n1)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "FAIL: no window named VEXEL appeared"; cat "$out/vexel-x11.log"; exit 1; }
+
+width=$(xwininfo -id "$window" | awk '/Width:/ {print $2}')
+height=$(xwininfo -id "$window" | awk '/Height:/ {print $2}')
+echo "window $window: ${width}x${height}"
+[ "$width" -eq 136 ] || { echo "FAIL: client width $width, expected 136"; exit 1; }
+# The menu bar sits on top of the 72-pixel client area.
+[ "$height" -gt 72 ] || { echo "FAIL: window height $height leaves no room for the menu bar"; exit 1; }
+
+sleep 0.5
+import -window "$window" "$out/vexel-start.png"
+button_y=$((height - 72 + 40 + 12))
+xdotool mousemove --window "$window" 68 "$button_y" click 1
+sleep 0.5
+import -window "$window" "$out/vexel-rolling.png"
+echo "screenshots: $out/vexel-start.png $out/vexel-rolling.png"
+
+# The button's caption changed from START to STOP where it was clicked.
+crop="100x20+18+$((height - 72 + 42))"
+differing=$(compare -metric AE <(convert "$out/vexel-start.png" -crop "$crop" png:-) \
+  <(convert "$out/vexel-rolling.png" -crop "$crop" png:-) null: 2>&1)
+[ "${differing%% *}" != 0 ] || { echo "FAIL: START did not turn into STOP"; exit 1; }
+kill -0 "${pids[1]}" || { echo "FAIL: the program ended"; exit 1; }
+echo "PASS"

@@ -1,0 +1,49 @@
+#include "japanese_font.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QtTest>
+
+class TestJapaneseFont : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void font_names_the_design_family_at_the_asked_size();
+    // Without the substitutes fontconfig answers the name with a Latin-only face,
+    // and the windows' Japanese texts would come out as boxes.
+    void design_family_resolves_to_an_installed_japanese_font_data();
+    void design_family_resolves_to_an_installed_japanese_font();
+};
+
+void TestJapaneseFont::font_names_the_design_family_at_the_asked_size()
+{
+    const QFont font = japanese_font(24);
+    QCOMPARE(font.family(), QStringLiteral("ＭＳ Ｐゴシック"));
+    QCOMPARE(font.pointSize(), 24);
+    QCOMPARE(font.weight(), QFont::Normal);
+    QVERIFY(!font.italic());
+}
+
+void TestJapaneseFont::design_family_resolves_to_an_installed_japanese_font_data()
+{
+    QTest::addColumn<int>("point_size");
+    QTest::newRow("dice digits, 24 pt") << 24;
+    QTest::newRow("dialog labels, 11 pt") << 11;
+    QTest::newRow("small labels, 9 pt") << 9;
+}
+
+void TestJapaneseFont::design_family_resolves_to_an_installed_japanese_font()
+{
+    QFETCH(int, point_size);
+    const QFontInfo resolved(japanese_font(point_size));
+    const QStringList installed = QFontDatabase::families(QFontDatabase::Japanese);
+    QVERIFY2(installed.contains(resolved.family()),
+             qPrintable(QStringLiteral("resolved to %1").arg(resolved.family())));
+    QVERIFY(QFontDatabase::writingSystems(resolved.family()).contains(QFontDatabase::Japanese));
+    QCOMPARE(QFontMetrics(japanese_font(point_size)).inFont(QChar(0x30B4)), true); // ゴ
+}
+
+QTEST_MAIN(TestJapaneseFont)
+#include "tst_japanese_font.moc"
