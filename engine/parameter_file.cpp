@@ -24,7 +24,7 @@ namespace
 constexpr int first_face_number = 3;
 constexpr int first_color_number = first_face_number + dice_max * face_count;
 
-file_error system_error(file_problem problem, int error)
+file_error os_error(file_problem problem, int error)
 {
     return file_error{problem, 0, 0, std::generic_category().message(error)};
 }
@@ -131,18 +131,17 @@ std::optional<file_error> target_check(const std::filesystem::path& target,
                                        std::optional<mode_t>& mode)
 {
     if (target.empty())
-        return system_error(file_problem::cannot_open, ENOENT);
+        return os_error(file_problem::cannot_open, ENOENT);
     if (!target.has_filename())
-        return system_error(file_problem::cannot_open, EISDIR);
-    struct stat status {
-    };
+        return os_error(file_problem::cannot_open, EISDIR);
+    struct stat status = {};
     if (::stat(target.c_str(), &status) != 0) {
         if (errno == ENOENT)
             return std::nullopt;
-        return system_error(file_problem::cannot_open, errno);
+        return os_error(file_problem::cannot_open, errno);
     }
     if (S_ISDIR(status.st_mode))
-        return system_error(file_problem::cannot_open, EISDIR);
+        return os_error(file_problem::cannot_open, EISDIR);
     if (!S_ISREG(status.st_mode))
         return file_error{file_problem::cannot_open, 0, 0, "not a regular file"};
     mode = status.st_mode & 07777;
@@ -159,21 +158,20 @@ std::optional<file_error> open_for_reading(const std::filesystem::path& path, fi
     // Non-blocking, so that a named pipe cannot hang the program before it is refused.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return system_error(file_problem::cannot_open, errno);
-    struct stat status {
-    };
+        return os_error(file_problem::cannot_open, errno);
+    struct stat status = {};
     std::optional<file_error> refused;
     if (::fstat(fd, &status) != 0)
-        refused = system_error(file_problem::cannot_open, errno);
+        refused = os_error(file_problem::cannot_open, errno);
     else if (S_ISDIR(status.st_mode))
-        refused = system_error(file_problem::cannot_open, EISDIR);
+        refused = os_error(file_problem::cannot_open, EISDIR);
     else if (!S_ISREG(status.st_mode))
         refused = file_error{file_problem::cannot_open, 0, 0, "not a regular file"};
     if (!refused) {
         file.reset(::fdopen(fd, "rb"));
         if (file)
             return std::nullopt;
-        refused = system_error(file_problem::cannot_open, errno);
+        refused = os_error(file_problem::cannot_open, errno);
     }
     ::close(fd);
     return refused;
@@ -187,6 +185,18 @@ template <std::size_t N> bool all_zero(const std::array<std::int16_t, N>& weight
 bool weight_in_range(std::int16_t value)
 {
     return value >= 0 && value <= weight_max;
+}
+
+// Puts a weight into its table, entry after entry with the three dice side by side;
+// false when it is the table's last entry and the whole table is 0.
+template <std::size_t N>
+bool weight_stage(std::array<std::array<std::int16_t, N>, dice_max>& tables, int offset,
+                  std::int16_t value)
+{
+    const auto entry = static_cast<std::size_t>(offset / dice_max);
+    auto& table = tables[static_cast<std::size_t>(offset % dice_max)];
+    table[entry] = value;
+    return entry + 1 < N || !all_zero(table);
 }
 
 // Puts number k of the file into the staging record; false when the value, or the
@@ -203,18 +213,9 @@ bool stage(int k, std::int16_t value, dice_state& staged, int& staged_interval)
     }
     if (!weight_in_range(value))
         return false;
-    if (k < first_color_number) {
-        const auto face = static_cast<std::size_t>((k - first_face_number) / dice_max);
-        auto& table =
-            staged.value_weight[static_cast<std::size_t>((k - first_face_number) % dice_max)];
-        table[face] = value;
-        return face + 1 < table.size() || !all_zero(table);
-    }
-    const auto color = static_cast<std::size_t>((k - first_color_number) / dice_max);
-    auto& table =
-        staged.color_weight[static_cast<std::size_t>((k - first_color_number) % dice_max)];
-    table[color] = value;
-    return color + 1 < table.size() || !all_zero(table);
+    if (k < first_color_number)
+        return weight_stage(staged.value_weight, k - first_face_number, value);
+    return weight_stage(staged.color_weight, k - first_color_number, value);
 }
 
 } // namespace
@@ -238,7 +239,7 @@ std::optional<file_error> parameter_save(const std::filesystem::path& path, cons
     std::filesystem::path temp;
     const int fd = create_temporary(folder, calls, temp);
     if (fd < 0)
-        return system_error(file_problem::cannot_open, errno);
+        return os_error(file_problem::cannot_open, errno);
 
     // From here on a failure removes the temporary file; the target is untouched until
     // the rename, which either replaces it whole or not at all.
@@ -246,7 +247,7 @@ std::optional<file_error> parameter_save(const std::filesystem::path& path, cons
         if (still_open)
             calls.close(fd);
         ::unlink(temp.c_str());
-        return system_error(file_problem::cannot_write, error);
+        return os_error(file_problem::cannot_write, error);
     };
     if (mode && calls.fchmod(fd, *mode) != 0)
         return abandon(errno, true);

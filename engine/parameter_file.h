@@ -15,7 +15,7 @@ namespace vexel
 inline constexpr int parameter_count = 56;
 
 enum class file_problem {
-    cannot_open,  // missing, a folder, no permission, ...
+    cannot_open,  // missing, a folder or not a regular file, no permission, a failed read
     cannot_write, // a write, the flush or the final rename failed
     ends_early,   // the file ends before the 56th number
     not_a_number, // a field that is not a plain decimal integer, or too long for 16 bits

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Fuzzes the parameter-file reader for a bounded time: scripts/fuzz.sh [seconds]
+# (60 by default). Builds the fuzzer with clang (libFuzzer with AddressSanitizer and
+# UndefinedBehaviorSanitizer) in build-fuzz/, starts from the seed files in
+# tests/fuzz/corpus/ and keeps what it learns in build-fuzz/corpus/, so the committed
+# seeds stay as they are. An input that breaks the reader is written to
+# build-fuzz/artifacts/ and the script fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+scripts/deps.sh
+
+build=build-fuzz
+cmake -S tests/fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j "$(nproc)"
+mkdir -p "$build/corpus" "$build/artifacts"
+
+"$build/parameter_load_fuzzer" \
+  -max_total_time="$seconds" -max_len=4096 -timeout=10 -print_final_stats=1 \
+  -dict=tests/fuzz/parameter_file.dict -artifact_prefix="$build/artifacts/" \
+  "$build/corpus" tests/fuzz/corpus
