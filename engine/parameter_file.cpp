@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
-#include <memory>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -150,10 +149,7 @@ std::optional<file_error> target_check(const std::filesystem::path& target,
 
 // ---- reading
 
-auto file_closer = [](std::FILE* file) { std::fclose(file); };
-using file_handle = std::unique_ptr<std::FILE, decltype(file_closer)>;
-
-std::optional<file_error> open_for_reading(const std::filesystem::path& path, file_handle& file)
+std::optional<file_error> open_for_reading(const std::filesystem::path& path, std::FILE*& file)
 {
     // Non-blocking, so that a named pipe cannot hang the program before it is refused.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -168,7 +164,7 @@ std::optional<file_error> open_for_reading(const std::filesystem::path& path, fi
     else if (!S_ISREG(status.st_mode))
         refused = file_error{file_problem::cannot_open, 0, 0, "not a regular file"};
     if (!refused) {
-        file.reset(::fdopen(fd, "rb"));
+        file = ::fdopen(fd, "rb");
         if (file)
             return std::nullopt;
         refused = os_error(file_problem::cannot_open, errno);
@@ -216,6 +212,25 @@ bool stage(int k, std::int16_t value, dice_state& staged, int& staged_interval)
     if (k < first_color_number)
         return weight_stage(staged.value_weight, k - first_face_number, value);
     return weight_stage(staged.color_weight, k - first_color_number, value);
+}
+
+// Reads and checks all 56 numbers into the staging record, stopping at the first
+// that fails.
+std::optional<file_error> numbers_read(std::FILE* file, dice_state& staged, int& staged_interval)
+{
+    parameter_reader reader(file);
+    for (int k = 1; k <= parameter_count; ++k) {
+        std::int16_t value = 0;
+        if (const auto problem = reader.next(value)) {
+            file_error error{*problem, k, reader.line(), {}};
+            if (*problem == file_problem::cannot_open)
+                error.detail = std::generic_category().message(reader.read_errno());
+            return error;
+        }
+        if (!stage(k, value, staged, staged_interval))
+            return file_error{file_problem::out_of_range, k, reader.line(), {}};
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -266,25 +281,15 @@ std::optional<file_error> parameter_save(const std::filesystem::path& path, cons
 std::optional<file_error> parameter_load(const std::filesystem::path& path, dice_state& state,
                                          int& interval_ms)
 {
-    file_handle file;
+    std::FILE* file = nullptr;
     if (auto refused = open_for_reading(path, file))
         return refused;
-
     dice_state staged;
     int staged_interval = 0;
-    parameter_reader reader(file.get());
-    for (int k = 1; k <= parameter_count; ++k) {
-        std::int16_t value = 0;
-        if (const auto problem = reader.next(value)) {
-            file_error error{*problem, k, reader.line(), {}};
-            if (*problem == file_problem::cannot_open)
-                error.detail = std::generic_category().message(reader.read_errno());
-            return error;
-        }
-        if (!stage(k, value, staged, staged_interval))
-            return file_error{file_problem::out_of_range, k, reader.line(), {}};
-    }
-    file.reset();
+    auto failed = numbers_read(file, staged, staged_interval);
+    std::fclose(file);
+    if (failed)
+        return failed;
 
     state.n = staged.n;
     state.value_weight = staged.value_weight;
