@@ -1,0 +1,11 @@
+#include "least_window.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    LeastWindow window;
+    window.show();
+    return app.exec();
+}

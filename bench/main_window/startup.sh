@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# Measures the program against the least Qt program of the same shape, alternating
+# between the two, on an X server of its own:
+#   - time from starting the executable to its window being mapped,
+#   - CPU time used over 10 s of rolling at 50 ms,
+#   - peak resident memory after that,
+#   - ticks of the roll timer over 10 s (in-process, by tick_count).
+# Prints medians and the ratios program / least with their goals.
+#   bench/main_window/startup.sh [BUILD_DIR] [ROUNDS]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "${1:-$here/../../build}" && pwd)
+rounds=${2:-5}
+vexel=$build/bin/vexel
+least=$build/bin/least_dice
+ticks=$build/bench/main_window/tick_count
+for f in "$vexel" "$least" "$ticks"; do
+  [ -x "$f" ] || { echo "missing $f: build the targets vexel, least_dice and tick_count" >&2; exit 1; }
+done
+for tool in Xvfb xev xwininfo xdotool; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/deps.sh installs it)" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+display=""
+for _ in 1 2 3 4 5 6 7 8 9 10; do
+  candidate=$((100 + RANDOM % 800))
+  [ -e "/tmp/.X11-unix/X$candidate" ] || [ -e "/tmp/.X$candidate-lock" ] && continue
+  Xvfb ":$candidate" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  pids+=("$!")
+  for _ in $(seq 50); do
+    DISPLAY=":$candidate" xwininfo -root >/dev/null 2>&1 && { display=$candidate; break; }
+    sleep 0.1
+  done
+  [ -n "$display" ] && break
+done
+[ -n "$display" ] || { echo "could not start Xvfb" >&2; exit 1; }
+export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
+
+# CPU time of every thread of a process so far, in nanoseconds.
+cpu_ns() {
+  local total=0 t run
+  for t in /proc/"$1"/task/*/schedstat; do
+    read -r run _ <"$t" || continue
+    total=$((total + run))
+  done
+  echo "$total"
+}
+
+# One run: start, wait for the map, press START, roll 10 s, read CPU and peak RSS.
+# Prints "<startup ms> <cpu ms> <peak rss kB>".
+measure() {
+  local program=$1
+  # Map events of top-level windows, read as they arrive.
+  local events=$work/events.$RANDOM
+  mkfifo "$events"
+  stdbuf -oL xev -root -event substructure >"$events" &
+  local xev=$!
+  local fd
+  exec {fd}<"$events"
+  sleep 0.3
+  local t0=$EPOCHREALTIME t1="" line=""
+  "$program" >/dev/null 2>&1 &
+  local pid=$!
+  while IFS= read -r -t 20 -u "$fd" line; do
+    [[ $line == MapNotify* ]] && { t1=$EPOCHREALTIME; break; }
+  done
+  [ -n "$t1" ] || { echo "no window mapped for $program" >&2; kill "$pid" "$xev"; return 1; }
+  # The event's next line names the mapped window: "event 0x..., window 0x..., override NO".
+  IFS= read -r -t 5 -u "$fd" line
+  local window
+  window=$(sed -n 's/.*window \(0x[0-9a-f]*\),.*/\1/p' <<<"$line")
+  local height
+  height=$(xwininfo -id "$window" | awk '/Height:/ {print $2}')
+  sleep 0.5
+  # The button is 40 px into the 72-px client area, 25 px high, centred at x 68.
+  xdotool mousemove --window "$window" 68 $((height - 72 + 52)) click 1
+  sleep 1
+  local c0 c1
+  c0=$(cpu_ns "$pid")
+  sleep 10
+  c1=$(cpu_ns "$pid")
+  local hwm
+  hwm=$(awk '/VmHWM/ {print $2}' /proc/"$pid"/status)
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  kill "$xev" 2>/dev/null || true
+  wait "$xev" 2>/dev/null || true
+  exec {fd}<&-
+  awk -v a="$t0" -v b="$t1" -v c="$((c1 - c0))" -v m="$hwm" \
+    'BEGIN { printf "%.1f %.1f %d\n", (b - a) * 1000, c / 1e6, m }'
+}
+
+echo "display :$display, $rounds rounds, alternating"
+: >"$work/vexel" && : >"$work/least"
+for round in $(seq "$rounds"); do
+  for name in vexel least; do
+    program=$vexel
+    [ "$name" = least ] && program=$least
+    result=$(measure "$program")
+    echo "$result" >>"$work/$name"
+    echo "round $round $name: startup ${result%% *} ms, cpu/peak: ${result#* }"
+  done
+done
+
+echo "ticks over 10 s at 50 ms (in-process):"
+"$ticks" 2 | tee "$work/ticks"
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+column_median() { awk -v c="$2" '{ print $c }' "$work/$1" | median; }
+
+report() { # label column goal unit
+  local v l
+  v=$(column_median vexel "$2")
+  l=$(column_median least "$2")
+  awk -v n="$1" -v v="$v" -v l="$l" -v g="$3" -v u="$4" 'BEGIN {
+    r = v / l
+    printf "%-28s vexel %9.1f %s  least %9.1f %s  ratio %.3f  goal <= %.2f  %s\n",
+      n, v, u, l, u, r, g, (r <= g) ? "met" : "NOT MET" }'
+}
+
+echo
+echo "medians of $rounds runs each:"
+report "start-up to window mapped" 1 1.10 ms
+report "CPU over 10 s of rolling" 2 1.20 ms
+report "peak resident memory" 3 1.15 kB
+awk '$1 == "vexel" { printf "%-28s vexel %d ticks in %d ms  goal 199..201  %s\n", "ticks over 10 s", $2, $3,
+  ($2 >= 199 && $2 <= 201) ? "met" : "NOT MET" }
+     $1 == "least" { printf "%-28s least %d ticks in %d ms\n", "ticks over 10 s", $2, $3 }' "$work/ticks"
