@@ -1,0 +1,145 @@
+// How long the settings command takes to put the filled dialog on screen, set
+// against how long the least Qt program of the main window's shape (LeastWindow,
+// from the main window's benchmark) takes to start and show its window.
+//
+// Both sides are timed up to the moment their window is exposed and painted once.
+// The start-up is a real one: this executable runs itself again with --least. The
+// dialog's first opening in a process pays for fonts and style caches that later
+// openings find ready, so it is timed in fresh processes too (--first-opening),
+// and later openings in this process. Prints the medians and the ratios; the goal
+// is a ratio of at most 1.0 for both.
+//   bench_settings_dialog [RUNS]
+#include "form1.h"
+#include "form2.h"
+#include "least_window.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QWindow>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace
+{
+
+// Returns once widget's window is on screen and has been painted once.
+void wait_shown(QWidget& widget)
+{
+    while (!widget.windowHandle() || !widget.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCoreApplication::processEvents();
+}
+
+double milliseconds(const QElapsedTimer& timer)
+{
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// From the menu command until the dialog is shown, filled from the dice state.
+double opening(Form1& main)
+{
+    QElapsedTimer timer;
+    timer.start();
+    main.mnuparameter_Click();
+    Form2* const dialog = main.findChild<Form2*>();
+    wait_shown(*dialog);
+    const double ms = milliseconds(timer);
+    dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return ms;
+}
+
+int least_program(int argc, char** argv)
+{
+    const QApplication app(argc, argv);
+    LeastWindow window;
+    window.show();
+    wait_shown(window);
+    std::puts("shown");
+    std::fflush(stdout);
+    return 0;
+}
+
+int first_opening_program(int argc, char** argv)
+{
+    const QApplication app(argc, argv);
+    Form1 main;
+    main.show();
+    wait_shown(main);
+    std::printf("%f\n", opening(main));
+    std::fflush(stdout);
+    return 0;
+}
+
+// Runs this executable with mode; returns the time until its first output line,
+// and that line.
+std::pair<double, QByteArray> child_run(const QString& mode)
+{
+    QProcess process;
+    QElapsedTimer timer;
+    timer.start();
+    process.start(QCoreApplication::applicationFilePath(), {mode});
+    while (!process.canReadLine() && process.waitForReadyRead(10000)) {
+    }
+    const double ms = milliseconds(timer);
+    const QByteArray line = process.readLine().trimmed();
+    process.waitForFinished();
+    if (line.isEmpty())
+        qFatal("%s printed nothing", qPrintable(mode));
+    return {ms, line};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc > 1 && std::strcmp(argv[1], "--least") == 0)
+        return least_program(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--first-opening") == 0)
+        return first_opening_program(argc, argv);
+
+    const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 15;
+    const QApplication app(argc, argv);
+
+    // Alternated, so that a busy moment of the machine falls on both sides.
+    std::vector<double> startups;
+    std::vector<double> firsts;
+    for (int i = 0; i < runs; ++i) {
+        startups.push_back(child_run(QStringLiteral("--least")).first);
+        firsts.push_back(child_run(QStringLiteral("--first-opening")).second.toDouble());
+    }
+
+    Form1 main;
+    main.show();
+    wait_shown(main);
+    opening(main);
+    std::vector<double> laters;
+    for (int i = 0; i < runs; ++i)
+        laters.push_back(opening(main));
+
+    const double startup = median(startups);
+    const double first = median(firsts);
+    const double later = median(laters);
+    std::printf("medians of %d runs, platform %s\n", runs,
+                qPrintable(QApplication::platformName()));
+    std::printf("least Qt program, start-up until shown:   %8.2f ms\n", startup);
+    std::printf(
+        "settings dialog, first opening in process: %8.2f ms  ratio %.2fx  goal <= 1.0x  %s\n",
+        first, first / startup, first <= startup ? "met" : "NOT MET");
+    std::printf(
+        "settings dialog, later openings:           %8.2f ms  ratio %.2fx  goal <= 1.0x  %s\n",
+        later, later / startup, later <= startup ? "met" : "NOT MET");
+    return 0;
+}
