@@ -562,6 +562,8 @@ class TestForm2 : public QObject
         QTest::addColumn<QList<int>>("weights");
         QTest::addRow("from one die with edited tables")
             << 1 << "3" << QList<int>{0, 0, 0, 5, 0, 0, 0, 90, 0, 0};
+        // A die whose only weight is the first row set must not keep it at 1: the
+        // rows that end above 0 have to be set before the rows that end at 0.
         QTest::addRow("die 2 weighted on face 0 alone")
             << 2 << "2" << QList<int>{100, 0, 0, 0, 0, 0, 0, 0, 0, 0};
         QTest::addRow("die 1's colour on colour 7 alone")

@@ -20,7 +20,6 @@
 namespace
 {
 
-constexpr int dice_count_options = 3;
 constexpr qreal interval_point_size = 14.25;
 
 QRect twips_rect(int left, int top, int width, int height)
@@ -96,9 +95,9 @@ Form2::Form2(std::int16_t dice_count, QWidget* owner)
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     UpDown1->bind(Label5);
 
-    const std::array<QString, dice_count_options> option_texts = {
+    const std::array<QString, vexel::dice_max> option_texts = {
         QStringLiteral("１個"), QStringLiteral("２個"), QStringLiteral("３個")};
-    for (int i = 1; i <= dice_count_options; ++i) {
+    for (int i = 1; i <= vexel::dice_max; ++i) {
         auto* const option =
             placed(new QRadioButton(option_texts.at(i - 1), Frame0),
                    element_name(QStringLiteral("Option1"), i), twips_rect(120, 240 * i, 735, 180));

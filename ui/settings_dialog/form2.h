@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dice_state.h"
 #include "weight_kind.h"
 
 #include <QPointer>
@@ -71,8 +72,8 @@ class Form2 : public QWidget
 
     void tab_order_set();
 
-    std::array<QRadioButton*, 3> options_{};
-    std::array<WeightTable*, 3> face_tables_{};
-    std::array<WeightTable*, 3> color_tables_{};
+    std::array<QRadioButton*, vexel::dice_max> options_{};
+    std::array<WeightTable*, vexel::dice_max> face_tables_{};
+    std::array<WeightTable*, vexel::dice_max> color_tables_{};
     QPointer<QWidget> owner_;
 };
