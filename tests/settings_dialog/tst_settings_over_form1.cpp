@@ -4,6 +4,7 @@
 #include "form1.h"
 #include "form2.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -91,7 +92,7 @@ class TestSettingsOverForm1 : public QObject
 
     Form2& open()
     {
-        main_->mnuparameter_Click();
+        main_->mnuparameter->trigger();
         return *find<Form2>(*main_, "Form2");
     }
 
