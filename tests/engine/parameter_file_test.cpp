@@ -217,3 +217,199 @@ INSTANTIATE_TEST_SUITE_P(
                   startup_file.substr(0, startup_file.size() - 2) + ",not,a,number"},
         good_file{"leading_zeros", replaced(startup_file, "3,50\r\n", "003,0050\r\n")}),
     [](const testing::TestParamInfo<good_file>& info) { return std::string(info.param.name); });
+
+namespace
+{
+
+struct broken_file {
+    const char* name;
+    friend void PrintTo(const broken_file& c, std::ostream* out) { *out << c.name; }
+    std::string text;
+    file_problem problem;
+    int number;
+    int line;
+};
+
+class BrokenFile : public testing::TestWithParam<broken_file>
+{
+};
+
+std::string with_line(int line, const std::string& content)
+{
+    // Replaces line `line` (1-based) of the start-up file.
+    const auto begin = first_lines(line - 1).size();
+    const auto end = first_lines(line).size();
+    auto text = startup_file;
+    return text.replace(begin, end - begin - 2, content);
+}
+
+} // namespace
+
+TEST_P(BrokenFile, changes_nothing_and_names_number_line_and_problem)
+{
+    const auto& c = GetParam();
+    temp_folder folder;
+    const auto path = folder / "broken.pmr";
+    file_write(path, c.text);
+    const auto before = distinct_state();
+    auto state = before;
+    int interval = 700;
+    const auto error = parameter_load(path, state, interval);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->problem, c.problem);
+    EXPECT_EQ(error->number, c.number);
+    EXPECT_EQ(error->line, c.line);
+    EXPECT_EQ(state, before);
+    EXPECT_EQ(interval, 700);
+}
+
+using enum file_problem;
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenFile,
+    testing::Values(
+        broken_file{"empty", "", ends_early, 1, 1},
+        broken_file{"only_line_ends", "\r\n\r\n", ends_early, 1, 3},
+        broken_file{"ends_after_line_5", first_lines(5), ends_early, 15, 6},
+        broken_file{"ends_one_number_short", startup_file.substr(0, startup_file.size() - 4),
+                    ends_early, 56, 19},
+        broken_file{"no_dice", with_line(1, "0,50"), out_of_range, 1, 1},
+        broken_file{"four_dice", with_line(1, "4,50"), out_of_range, 1, 1},
+        broken_file{"negative_dice", with_line(1, "-1,50"), out_of_range, 1, 1},
+        broken_file{"interval_49", with_line(1, "3,49"), out_of_range, 2, 1},
+        broken_file{"interval_1001", with_line(1, "3,1001"), out_of_range, 2, 1},
+        broken_file{"interval_too_big_for_16_bits", with_line(1, "3,40000"), not_a_number, 2, 1},
+        broken_file{"weight_101", with_line(7, "50,101,50"), out_of_range, 19, 7},
+        broken_file{"negative_weight", with_line(13, "0,0,-5"), out_of_range, 38, 13},
+        broken_file{"fraction", with_line(3, "50.5,50,50"), not_a_number, 6, 3},
+        broken_file{"letters", with_line(4, "50,5O,50"), not_a_number, 10, 4},
+        broken_file{"blank_inside_a_number", with_line(4, "50,5 0,50"), not_a_number, 10, 4},
+        broken_file{"blank_before_a_comma", with_line(4, "50 ,50,50"), not_a_number, 9, 4},
+        broken_file{"blank_before_a_line_end", with_line(4, "50,50,50 "), not_a_number, 11, 4},
+        broken_file{"empty_field", with_line(1, "3,,50"), not_a_number, 2, 1},
+        broken_file{"plus_sign", with_line(1, "+3,50"), not_a_number, 1, 1},
+        broken_file{"lone_minus", with_line(1, "-,50"), not_a_number, 1, 1},
+        broken_file{"six_digits", with_line(2, "0,000000,0"), not_a_number, 4, 2},
+        broken_file{"endless_digits", "3," + std::string(100'000, '7'), not_a_number, 2, 1},
+        broken_file{"all_zero_faces_of_die_2",
+                    all(first_lines(11), "50,50,50", "50,0,50") +
+                        startup_file.substr(first_lines(11).size()),
+                    out_of_range, 31, 11},
+        broken_file{"all_zero_colours_of_die_3", with_line(12, "50,50,0"), out_of_range, 56, 19},
+        broken_file{"lf_line_ends_count", all(with_line(9, "x"), "\r\n", "\n"), not_a_number, 24,
+                    9},
+        broken_file{"cr_line_ends_count", all(with_line(9, "x"), "\r\n", "\r"), not_a_number, 24,
+                    9},
+        broken_file{"blank_lines_count", "\r\n\n\r" + with_line(2, "0,0,?"), not_a_number, 5, 5}),
+    [](const testing::TestParamInfo<broken_file>& info) { return std::string(info.param.name); });
+
+TEST(ParameterLoad, unopenable_paths_change_nothing)
+{
+    temp_folder folder;
+    std::filesystem::create_directory(folder / "a folder.pmr");
+    ASSERT_EQ(::mkfifo((folder / "pipe.pmr").c_str(), 0600), 0);
+    for (const char* name : {"missing.pmr", "a folder.pmr", "pipe.pmr"}) {
+        SCOPED_TRACE(name);
+        const auto before = distinct_state();
+        auto state = before;
+        int interval = 700;
+        const auto error = parameter_load(folder / name, state, interval);
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->problem, cannot_open);
+        EXPECT_FALSE(error->detail.empty());
+        EXPECT_EQ(state, before);
+        EXPECT_EQ(interval, 700);
+    }
+}
+
+namespace
+{
+
+struct failing_save {
+    const char* name;
+    friend void PrintTo(const failing_save& c, std::ostream* out) { *out << c.name; }
+    failing_calls::call call;
+    int error;
+    file_problem problem;
+};
+
+class FailingSave : public testing::TestWithParam<failing_save>
+{
+};
+
+} // namespace
+
+TEST_P(FailingSave, keeps_the_old_file_and_leaves_no_temporary_file)
+{
+    const auto& c = GetParam();
+    temp_folder folder;
+    const auto path = folder / "kept.pmr";
+    const std::string old = "old content that must survive\r\n";
+    file_write(path, old);
+    failing_calls calls(c.call, c.error);
+    const auto error = parameter_save(path, startup_state(), 50, calls);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->problem, c.problem);
+    EXPECT_EQ(error->detail, std::generic_category().message(c.error));
+    EXPECT_EQ(file_bytes(path), old);
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"kept.pmr"});
+
+    // Nothing of the failure lingers to spoil the next save.
+    EXPECT_EQ(parameter_save(path, startup_state(), 50), std::nullopt);
+    EXPECT_EQ(file_bytes(path), startup_file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, FailingSave,
+    testing::Values(failing_save{"create", failing_calls::call::create, EACCES, cannot_open},
+                    failing_save{"fchmod", failing_calls::call::fchmod, EPERM, cannot_write},
+                    failing_save{"write_part_way", failing_calls::call::write, ENOSPC,
+                                 cannot_write},
+                    failing_save{"fsync", failing_calls::call::fsync, EIO, cannot_write},
+                    failing_save{"close", failing_calls::call::close, EDQUOT, cannot_write},
+                    failing_save{"rename", failing_calls::call::rename, EXDEV, cannot_write}),
+    [](const testing::TestParamInfo<failing_save>& info) { return std::string(info.param.name); });
+
+TEST(ParameterSave, a_file_size_limit_hit_part_way_keeps_the_old_file)
+{
+    // The real kernel refusing a write, not a stand-in: the limit lets the first bytes
+    // through and fails the rest, in a child so the limit stays there.
+    temp_folder folder;
+    const auto path = folder / "limited.pmr";
+    const std::string old = "old\r\n";
+    file_write(path, old);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{100, 100};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const auto error = parameter_save(path, startup_state(), 50);
+        const bool as_expected = error && error->problem == cannot_write &&
+                                 error->detail == std::generic_category().message(EFBIG);
+        ::_exit(as_expected ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not fail with 'file too large'";
+    EXPECT_EQ(file_bytes(path), old);
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"limited.pmr"});
+}
+
+TEST(ParameterSave, targets_that_cannot_be_a_file_fail_cleanly)
+{
+    temp_folder folder;
+    std::filesystem::create_directory(folder / "a folder.pmr");
+    ASSERT_EQ(::mkfifo((folder / "pipe.pmr").c_str(), 0600), 0);
+    for (const char* name : {"missing/x.pmr", "a folder.pmr", "a folder.pmr/", "pipe.pmr"}) {
+        SCOPED_TRACE(name);
+        const auto error = parameter_save(folder / name, startup_state(), 50);
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->problem, cannot_open);
+        EXPECT_FALSE(error->detail.empty());
+    }
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"a folder.pmr", "pipe.pmr"}));
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "a folder.pmr"));
+    EXPECT_TRUE(std::filesystem::is_fifo(folder / "pipe.pmr"));
+}
