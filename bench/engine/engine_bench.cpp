@@ -6,6 +6,7 @@
 #include "ratio_reporter.h"
 #include "sink_display.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +14,18 @@
 
 namespace
 {
+
+// The machine is shared, so each figure is the fastest of several runs: the one that
+// shows what the code costs rather than what the neighbours cost.
+double fastest(const std::vector<double>& times)
+{
+    return *std::min_element(times.begin(), times.end());
+}
+
+void repeated(benchmark::internal::Benchmark* bench)
+{
+    bench->Repetitions(10)->ComputeStatistics("min", fastest)->ReportAggregatesOnly(true);
+}
 
 vexel::dice_state startup_state()
 {
@@ -33,7 +46,7 @@ void dice_roll_three(benchmark::State& bench)
     for (auto _ : bench)
         vexel::dice_roll(state, source, display);
 }
-BENCHMARK(dice_roll_three);
+BENCHMARK(dice_roll_three)->Apply(repeated);
 
 // What a tick of three dice cannot do without: six values from the same source.
 void raw_draws_six(benchmark::State& bench)
@@ -44,7 +57,7 @@ void raw_draws_six(benchmark::State& bench)
         for (int i = 0; i < 6; ++i)
             benchmark::DoNotOptimize(random.next());
 }
-BENCHMARK(raw_draws_six);
+BENCHMARK(raw_draws_six)->Apply(repeated);
 
 void parameter_load_valid(benchmark::State& bench)
 {
@@ -62,7 +75,7 @@ void parameter_load_valid(benchmark::State& bench)
             bench.SkipWithError("the file did not load");
     std::filesystem::remove(path);
 }
-BENCHMARK(parameter_load_valid);
+BENCHMARK(parameter_load_valid)->Apply(repeated);
 
 } // namespace
 
@@ -78,7 +91,8 @@ int main(int argc, char** argv)
     const double roll = reporter.nanoseconds("dice_roll_three");
     const double raw = reporter.nanoseconds("raw_draws_six");
     if (roll > 0 && raw > 0)
-        std::printf("\ndice_roll of three dice / six raw draws: %.2fx (goal <= 2.00x)\n",
+        std::printf("\ndice_roll of three dice / six raw draws (fastest of 10): %.2fx "
+                    "(goal <= 2.00x)\n",
                     roll / raw);
     const double load = reporter.nanoseconds("parameter_load_valid");
     if (load > 0)

@@ -1,20 +1,37 @@
 #include "ratio_reporter.h"
 
+namespace
+{
+
+int rank(const benchmark::BenchmarkReporter::Run& run)
+{
+    if (run.run_type == benchmark::BenchmarkReporter::Run::RT_Iteration)
+        return 0;
+    if (run.aggregate_name == "median")
+        return 1;
+    if (run.aggregate_name == "min")
+        return 2;
+    return -1;
+}
+
+} // namespace
+
 void ratio_reporter::ReportRuns(const std::vector<Run>& runs)
 {
-    // With repetitions the median, which follows the iterations, is the figure kept.
-    for (const auto& run : runs)
-        if (!run.error_occurred &&
-            (run.run_type == Run::RT_Iteration || run.aggregate_name == "median"))
-            nanoseconds_[run.run_name.function_name] =
-                run.GetAdjustedCPUTime() *
-                benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
-                benchmark::GetTimeUnitMultiplier(run.time_unit);
+    for (const auto& run : runs) {
+        auto& kept = figures_[run.run_name.function_name];
+        if (run.error_occurred || rank(run) <= kept.rank)
+            continue;
+        kept.rank = rank(run);
+        kept.nanoseconds = run.GetAdjustedCPUTime() *
+                           benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
+                           benchmark::GetTimeUnitMultiplier(run.time_unit);
+    }
     ConsoleReporter::ReportRuns(runs);
 }
 
 double ratio_reporter::nanoseconds(const std::string& name) const
 {
-    const auto found = nanoseconds_.find(name);
-    return found == nanoseconds_.end() ? 0.0 : found->second;
+    const auto found = figures_.find(name);
+    return found == figures_.end() ? 0.0 : found->second.nanoseconds;
 }

@@ -4,8 +4,10 @@
 #include <map>
 #include <string>
 
-// The usual console table, plus the CPU time per iteration of every benchmark, kept
-// so that main can print one against another.
+// The usual console table, plus one CPU time per iteration for every benchmark, kept
+// so that main can print one against another. With repetitions the "min" statistic
+// is kept when a benchmark computes it (the run least disturbed by whatever else the
+// machine was doing), else the median.
 class ratio_reporter final : public benchmark::ConsoleReporter
 {
   public:
@@ -14,5 +16,9 @@ class ratio_reporter final : public benchmark::ConsoleReporter
     double nanoseconds(const std::string& name) const;
 
   private:
-    std::map<std::string, double> nanoseconds_;
+    struct figure {
+        int rank = -1;
+        double nanoseconds = 0;
+    };
+    std::map<std::string, figure> figures_;
 };
