@@ -47,11 +47,6 @@ constexpr int roll_interval_ms = 50;
 
 const QString pmr_filter = QStringLiteral("(*.pmr)");
 
-QRect twips_rect(int left, int top, int width, int height)
-{
-    return QRect(twips(left), twips(top), twips(width), twips(height));
-}
-
 void program_folder_enter()
 {
     QDir::setCurrent(QCoreApplication::applicationDirPath());

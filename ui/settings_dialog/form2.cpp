@@ -22,11 +22,6 @@ namespace
 
 constexpr qreal interval_point_size = 14.25;
 
-QRect twips_rect(int left, int top, int width, int height)
-{
-    return {twips(left), twips(top), twips(width), twips(height)};
-}
-
 template <typename Widget> Widget* placed(Widget* widget, const QString& name, QRect rect)
 {
     widget->setObjectName(name);

@@ -29,7 +29,7 @@ QRect cell(int left, int index, int width)
     constexpr int pitch = 240;
     constexpr int height = 255;
     const int top = first_top + pitch * index;
-    return {twips(left), twips(top), twips(width), twips(height)};
+    return twips_rect(left, top, width, height);
 }
 
 QString row_name(WeightKind kind, int index)

@@ -16,9 +16,8 @@ QRect frame_rect(int die, WeightKind kind)
 {
     constexpr std::array<int, 3> lefts = {120, 4080, 8040};
     const int left = lefts.at(static_cast<std::size_t>(die - 1));
-    return kind == WeightKind::face
-               ? QRect(twips(left), twips(1200), twips(frame_width), twips(3015))
-               : QRect(twips(left), twips(4320), twips(frame_width), twips(2535));
+    return kind == WeightKind::face ? twips_rect(left, 1200, frame_width, 3015)
+                                    : twips_rect(left, 4320, frame_width, 2535);
 }
 
 // The share is worked out in double, kept as a float, and only then rounded to

@@ -14,11 +14,6 @@
 namespace
 {
 
-QRect twips_rect(int left, int top, int width, int height)
-{
-    return QRect(twips(left), twips(top), twips(width), twips(height));
-}
-
 // The captions use fractional point sizes, so the design font is sized here.
 QFont label_font(qreal points)
 {
