@@ -6,9 +6,7 @@
 
 QFont gothic_font(qreal point_size)
 {
-    // The design sizes fall between whole points (9.75, 11.25, 14.25).
-    QFont font = japanese_font(qRound(point_size));
-    font.setPointSizeF(point_size);
+    QFont font = japanese_font(point_size);
     // Digits need no shaping; skipping it makes the dialog's ~160 read-outs paint
     // markedly faster.
     font.setStyleStrategy(QFont::PreferNoShaping);

@@ -19,9 +19,11 @@ void japanese_font_substitutes_register()
     Q_UNUSED(registered);
 }
 
-QFont japanese_font(int point_size)
+QFont japanese_font(qreal point_size)
 {
     japanese_font_substitutes_register();
-    QFont font(japanese_font_family(), point_size, QFont::Normal);
+    QFont font(japanese_font_family());
+    font.setPointSizeF(point_size);
+    font.setWeight(QFont::Normal);
     return font;
 }

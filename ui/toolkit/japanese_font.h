@@ -12,4 +12,4 @@ QString japanese_font_family();
 void japanese_font_substitutes_register();
 
 // The design font at the given point size, regular weight.
-QFont japanese_font(int point_size);
+QFont japanese_font(qreal point_size);

@@ -14,21 +14,13 @@
 namespace
 {
 
-// The captions use fractional point sizes, so the design font is sized here.
-QFont label_font(qreal points)
-{
-    QFont font = japanese_font(qRound(points));
-    font.setPointSizeF(points);
-    return font;
-}
-
 QLabel* make_label(QWidget* parent, const char* name, const QString& caption, qreal points,
                    QRect design)
 {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setAccessibleName(caption);
-    label->setFont(label_font(points));
+    label->setFont(japanese_font(points));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(twips_rect(design.x(), design.y(), design.width(), design.height()));
     return label;
