@@ -7,6 +7,7 @@
 #include "random_source.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <memory>
@@ -18,6 +19,7 @@ class QMenu;
 class QPushButton;
 class QTimer;
 class HelpViewer;
+class Form2;
 
 // The program's main window: owns the one dice state and the roll timer whose
 // interval is the roll interval, shows the dice and carries every menu command.
@@ -87,4 +89,6 @@ class Form1 : public QMainWindow, private vexel::dice_display
     // A window of its own rather than a child, so that disabling the main window
     // while another of its windows is open leaves the help readable.
     std::unique_ptr<HelpViewer> help_viewer_;
+    // The settings dialog while it is open; it deletes itself when it closes.
+    QPointer<Form2> settings_dialog_;
 };

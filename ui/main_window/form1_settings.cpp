@@ -14,16 +14,6 @@
 namespace
 {
 
-// The dialog that is open now. A closed one may linger as a child until its
-// deferred deletion, but by then it is hidden.
-Form2* open_dialog(const QObject& owner)
-{
-    const QList<Form2*> dialogs = owner.findChildren<Form2*>(Qt::FindDirectChildrenOnly);
-    const auto open = std::find_if(dialogs.rbegin(), dialogs.rend(),
-                                   [](const Form2* dialog) { return dialog->isVisible(); });
-    return open == dialogs.rend() ? nullptr : *open;
-}
-
 // One row of a table from the dice state: the slider set runs the row's whole
 // change behaviour, then the value label shows the stored weight as given.
 void row_fill(const WeightTable& table, int row, std::int16_t weight)
@@ -44,6 +34,7 @@ void Form1::parameter_show()
     // Loaded files are validated, so this only guards the option lookup below.
     const auto dn = std::clamp<std::int16_t>(state_.n, 1, vexel::dice_max);
     auto* const dialog = new Form2(dn, this);
+    settings_dialog_ = dialog;
     connect(dialog, &Form2::apply_requested, this, &Form1::parameter_set);
 
     dialog->Option1(dn)->setChecked(true);
@@ -63,7 +54,7 @@ void Form1::parameter_show()
 
 void Form1::parameter_set()
 {
-    const Form2* const dialog = open_dialog(*this);
+    const Form2* const dialog = settings_dialog_;
     if (!dialog)
         return;
     state_.n = dialog->dn;
