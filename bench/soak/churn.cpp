@@ -1,0 +1,160 @@
+// Opens and closes the settings dialog and the version window many times through
+// the main window's own menu handlers and the windows' own buttons, and checks that
+// the process's resident memory comes back to its level: whatever a window takes
+// when it opens must go when it closes.
+//
+// One cycle opens the settings dialog (mnuparameter_Click), waits until it is on
+// screen, presses its cancel button, lets the deferred deletion run; then the same
+// for the version window (mnuversion_Click, OK). Resident memory is read after a
+// warm-up of 20 cycles, which fills Qt's font, style and pixmap caches, and again
+// every 50 cycles. The goal: at most 512 kB above the warm-up level at the end.
+// glibc keeps some freed memory for reuse, so the level wobbles by a few pages even
+// when nothing leaks; a window left behind costs far more than 512 kB over hundreds
+// of cycles.
+//
+// Under AddressSanitizer the quarantine keeps freed memory on purpose, so resident
+// memory is not judged there; LeakSanitizer reports at exit instead.
+//
+// Runs on the display the environment names, offscreen when none is named.
+// Exits 1 when a window does not go away on closing or memory grows past the goal.
+//   churn [CYCLES]    (300 by default, after the warm-up)
+#include "form1.h"
+#include "form2.h"
+#include "form3.h"
+#include "japanese_font.h"
+#include "japanese_translation.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QWindow>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace
+{
+
+constexpr int warm_up_cycles = 20;
+constexpr int sample_every = 50;
+constexpr long growth_goal_kb = 512;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool memory_judged = false;
+#else
+constexpr bool memory_judged = true;
+#endif
+
+long resident_kb()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            long kb = 0;
+            status >> kb;
+            return kb;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return 0;
+}
+
+void wait_shown(QWidget& widget)
+{
+    while (!widget.windowHandle() || !widget.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCoreApplication::processEvents();
+}
+
+// Runs what closing left queued, the window's own deletion included.
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The one window of type W that the main window owns and shows now.
+template <typename W> W* shown_window(const Form1& main)
+{
+    for (W* const window : main.findChildren<W*>(Qt::FindDirectChildrenOnly))
+        if (window->isVisible())
+            return window;
+    return nullptr;
+}
+
+// Opens a window through the menu handler, closes it with button, and reports
+// whether it is gone afterwards and the main window usable again.
+template <typename W, typename Button>
+bool window_cycle(Form1& main, void (Form1::*open)(), Button W::*button)
+{
+    (main.*open)();
+    const QPointer<W> window = shown_window<W>(main);
+    if (!window)
+        return false;
+    wait_shown(*window);
+    (window->*button)->click();
+    settle();
+    return window.isNull() && main.isEnabled();
+}
+
+bool cycle(Form1& main)
+{
+    return window_cycle<Form2>(main, &Form1::mnuparameter_Click, &Form2::Command2) &&
+           window_cycle<Form3>(main, &Form1::mnuversion_Click, &Form3::Command1);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const int cycles = argc > 1 ? std::max(sample_every, std::atoi(argv[1])) : 300;
+    const QApplication app(argc, argv);
+    japanese_translation_install();
+    japanese_font_substitutes_register();
+
+    Form1 main;
+    main.show();
+    wait_shown(main);
+
+    std::printf("churn: %d cycles after %d of warm-up; each opens and closes the settings "
+                "dialog and the version window once; platform %s\n",
+                cycles, warm_up_cycles, qPrintable(QApplication::platformName()));
+    for (int i = 0; i < warm_up_cycles; ++i) {
+        if (!cycle(main)) {
+            std::printf("FAIL: a window stayed after closing (warm-up cycle %d)\n", i + 1);
+            return 1;
+        }
+    }
+    const long level = resident_kb();
+    std::printf("%8s  %12s\n", "cycles", "resident kB");
+    std::printf("%8d  %12ld  (after warm-up)\n", warm_up_cycles, level);
+    std::fflush(stdout);
+    long last = level;
+    for (int i = 1; i <= cycles; ++i) {
+        if (!cycle(main)) {
+            std::printf("FAIL: a window stayed after closing (cycle %d)\n", warm_up_cycles + i);
+            return 1;
+        }
+        if (i % sample_every == 0 || i == cycles) {
+            last = resident_kb();
+            std::printf("%8d  %12ld\n", warm_up_cycles + i, last);
+            std::fflush(stdout);
+        }
+    }
+
+    const long growth = last - level;
+    if (!memory_judged) {
+        std::printf("churn growth after warm-up: %ld kB, not judged under AddressSanitizer "
+                    "(its quarantine keeps freed memory); every window went on closing\n",
+                    growth);
+        return 0;
+    }
+    const bool met = growth <= growth_goal_kb;
+    std::printf("churn growth after warm-up: %ld kB  goal <= %ld kB  %s\n", growth, growth_goal_kb,
+                met ? "PASS" : "FAIL");
+    return met ? 0 : 1;
+}
