@@ -1,0 +1,387 @@
+// Saving and loading through the main window when the file system works against
+// it: a write that stops part-way, a folder where the file should be, a folder that
+// is not there, a file that ends too soon, and names in Japanese.
+#include "file_chooser.h"
+#include "form1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QMap>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace
+{
+
+// Answers a file dialog at once, leaving another folder current as a real dialog
+// does after the user browsed there.
+class FakeChooser final : public FileChooser
+{
+  public:
+    std::optional<QString> open(QWidget*) override { return pick(); }
+    std::optional<QString> save(QWidget*) override { return pick(); }
+
+    std::optional<QString> answer;
+    QString browsed_to;
+
+  private:
+    std::optional<QString> pick() const
+    {
+        if (!browsed_to.isEmpty())
+            QDir::setCurrent(browsed_to);
+        return answer;
+    }
+};
+
+// Closes every message box that comes up, by its OK button, keeping what the last
+// one said. on_shown runs first, while the box is still up.
+class ModalCloser : public QObject
+{
+  public:
+    ModalCloser()
+    {
+        connect(&poll_, &QTimer::timeout, this, &ModalCloser::close_if_shown);
+        poll_.start(10);
+    }
+
+    std::function<void()> on_shown;
+    int seen = 0;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+
+  private:
+    void close_if_shown()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (on_shown)
+            on_shown();
+        ++seen;
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        box->button(QMessageBox::Ok)->click();
+    }
+
+    QTimer poll_;
+};
+
+// Lowers this process's file-size limit so that writing to a regular file stops at
+// the given size; with SIGXFSZ ignored the write that crosses it fails with EFBIG
+// instead of killing the test. Everything else in the process is held to the limit
+// too, so lift it as soon as the write has failed.
+class FileSizeLimit
+{
+  public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = bytes;
+        lowered_ = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~FileSizeLimit() { lift(); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+    bool lowered() const { return lowered_; }
+
+    void lift()
+    {
+        if (!lowered_)
+            return;
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, old_handler_);
+        lowered_ = false;
+    }
+
+  private:
+    rlimit saved_{};
+    void (*old_handler_)(int) = SIG_DFL;
+    bool lowered_ = false;
+};
+
+// The file of the start-up weights with its first line (dice count, interval) given
+// and optionally one more line replaced.
+QByteArray parameter_text(const QByteArray& first_line, int replaced_line = 0,
+                          const QByteArray& replacement = {})
+{
+    QList<QByteArray> lines{first_line};
+    for (int f = 0; f <= 9; ++f)
+        lines << (f >= 1 && f <= 6 ? "50,50,50" : "0,0,0");
+    for (int c = 0; c <= 7; ++c)
+        lines << (c == 0 ? "50,50,50" : "0,0,0");
+    if (replaced_line > 0)
+        lines[replaced_line - 1] = replacement;
+    return lines.join("\r\n") + "\r\n";
+}
+
+// Two dice at 300 ms, and die 2 may show a 9: nothing like the start-up state, so
+// a state that survives a failure cannot be mistaken for a fresh one.
+const QByteArray two_dice_text = parameter_text("2,300", 11, "0,7,0");
+const QByteArray one_die_text = parameter_text("1,500");
+
+bool file_write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray file_read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// Every entry under folder, hidden ones included, with each file's bytes: equal
+// snapshots mean nothing was created, removed or changed, not even a stray
+// temporary file.
+QMap<QString, QByteArray> snapshot(const QString& folder)
+{
+    QMap<QString, QByteArray> entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo entry(it.next());
+        entries.insert(QDir(folder).relativeFilePath(entry.filePath()),
+                       entry.isDir() ? QByteArray("<folder>") : file_read(entry.filePath()));
+    }
+    return entries;
+}
+
+QString program_folder()
+{
+    return QDir(QCoreApplication::applicationDirPath()).canonicalPath();
+}
+
+QString current_folder()
+{
+    return QDir::current().canonicalPath();
+}
+
+struct Fixture {
+    FakeChooser* chooser;
+    std::unique_ptr<Form1> form;
+};
+
+Fixture form_make()
+{
+    auto chooser = std::make_unique<FakeChooser>();
+    Fixture fixture{chooser.get(), nullptr};
+    fixture.form = std::make_unique<Form1>(std::move(chooser));
+    return fixture;
+}
+
+bool same_state(const vexel::dice_state& a, const vexel::dice_state& b)
+{
+    return a.n == b.n && a.palette == b.palette && a.value_weight == b.value_weight &&
+           a.color_weight == b.color_weight && a.value_cum == b.value_cum &&
+           a.color_cum == b.color_cum;
+}
+
+bool die_shown(const Form1& form, int d)
+{
+    return !form.Label1[vexel::die_index(d)]->isHidden();
+}
+
+enum class Prepared { nothing, old_file, folder, file };
+
+} // namespace
+
+class TestHostileFiles : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void cleanup();
+
+    void failure_warns_changes_nothing_and_next_commands_work_data();
+    void failure_warns_changes_nothing_and_next_commands_work();
+    void japanese_names_save_and_load_back();
+
+  private:
+    void load_works(Fixture& fixture, const QString& folder, const QByteArray& text);
+    void save_works(Fixture& fixture, const QString& folder, const QByteArray& expected);
+};
+
+void TestHostileFiles::cleanup()
+{
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+}
+
+// A good load of text, through the menu command, with no message.
+void TestHostileFiles::load_works(Fixture& fixture, const QString& folder, const QByteArray& text)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("good %1.pmr").arg(qHash(text)));
+    QVERIFY(file_write(path, text));
+    fixture.chooser->answer = path;
+    ModalCloser closer;
+    fixture.form->mnuload_Click();
+    QCOMPARE(closer.seen, 0);
+    QCOMPARE(current_folder(), program_folder());
+}
+
+// A good save through the menu command, with no message, writing exactly expected.
+void TestHostileFiles::save_works(Fixture& fixture, const QString& folder,
+                                  const QByteArray& expected)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("saved.pmr"));
+    fixture.chooser->answer = path;
+    ModalCloser closer;
+    fixture.form->mnusave_Click();
+    QCOMPARE(closer.seen, 0);
+    QCOMPARE(current_folder(), program_folder());
+    QCOMPARE(file_read(path), expected);
+}
+
+void TestHostileFiles::failure_warns_changes_nothing_and_next_commands_work_data()
+{
+    QTest::addColumn<bool>("saving");
+    QTest::addColumn<QString>("target"); // relative to the chosen folder
+    QTest::addColumn<int>("prepared");   // Prepared
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("size_limit"); // bytes a file may grow to; 0 for no limit
+    QTest::addColumn<QString>("reason");
+
+    const QString cannot_open = QStringLiteral("ファイルを開けません。");
+    const QString ends_early =
+        QStringLiteral("ファイルが途中で終わっています（数値は 56 個必要です）。");
+
+    // The limit lets the first 64 bytes through and refuses the rest, so the save
+    // fails with part of the text on the disk: the old file must still be whole.
+    QTest::newRow("save: write cut short by the file size limit")
+        << true << "old.pmr" << int(Prepared::old_file) << one_die_text << 64
+        << QStringLiteral("ファイルに書き込めません。");
+    QTest::newRow("save: target is a folder")
+        << true << "dice.pmr" << int(Prepared::folder) << QByteArray() << 0 << cannot_open;
+    QTest::newRow("save: folder does not exist")
+        << true << "gone/dice.pmr" << int(Prepared::nothing) << QByteArray() << 0 << cannot_open;
+    // A copy that stopped four bytes short: the last number and the line end are lost.
+    QTest::newRow("load: file cut inside its last line")
+        << false << "cut.pmr" << int(Prepared::file) << one_die_text.chopped(4) << 0 << ends_early;
+    QTest::newRow("load: empty file")
+        << false << "empty.pmr" << int(Prepared::file) << QByteArray() << 0 << ends_early;
+    QTest::newRow("load: target is a folder")
+        << false << "dice.pmr" << int(Prepared::folder) << QByteArray() << 0 << cannot_open;
+}
+
+void TestHostileFiles::failure_warns_changes_nothing_and_next_commands_work()
+{
+    QFETCH(bool, saving);
+    QFETCH(QString, target);
+    QFETCH(int, prepared);
+    QFETCH(QByteArray, content);
+    QFETCH(int, size_limit);
+    QFETCH(QString, reason);
+
+    QTemporaryDir chosen;
+    QTemporaryDir elsewhere;
+    const QString path = QDir(chosen.path()).filePath(target);
+    switch (static_cast<Prepared>(prepared)) {
+    case Prepared::nothing:
+        break;
+    case Prepared::old_file:
+    case Prepared::file:
+        QVERIFY(file_write(path, content));
+        break;
+    case Prepared::folder:
+        QVERIFY(QDir().mkpath(path));
+        QVERIFY(file_write(QDir(path).filePath(QStringLiteral("keep.txt")), "kept"));
+        break;
+    }
+
+    auto fixture = form_make();
+    Form1& form = *fixture.form;
+    fixture.chooser->browsed_to = elsewhere.path();
+    load_works(fixture, elsewhere.path(), two_dice_text);
+    if (QTest::currentTestFailed())
+        return;
+    const vexel::dice_state before = form.state();
+    const auto files_before = snapshot(chosen.path());
+
+    fixture.chooser->answer = path;
+    fixture.chooser->browsed_to = chosen.path();
+    ModalCloser closer;
+    std::optional<FileSizeLimit> limit;
+    if (size_limit > 0) {
+        limit.emplace(static_cast<rlim_t>(size_limit));
+        QVERIFY(limit->lowered());
+        closer.on_shown = [&limit] { limit->lift(); };
+    }
+    saving ? form.mnusave_Click() : form.mnuload_Click();
+    limit.reset();
+
+    QCOMPARE(closer.seen, 1);
+    QCOMPARE(closer.icon, QMessageBox::Warning);
+    QCOMPARE(closer.title, saving ? QStringLiteral("設定保存") : QStringLiteral("設定呼出"));
+    const QString headline = saving ? QStringLiteral("設定ファイルを保存できませんでした。")
+                                    : QStringLiteral("設定ファイルを読み込めませんでした。");
+    QVERIFY2(closer.text.startsWith(headline), qPrintable(closer.text));
+    QVERIFY2(closer.text.contains(QDir::toNativeSeparators(path)), qPrintable(closer.text));
+    QVERIFY2(closer.text.contains(QStringLiteral("理由: ") + reason), qPrintable(closer.text));
+    QCOMPARE(snapshot(chosen.path()), files_before);
+    QCOMPARE(current_folder(), program_folder());
+    QVERIFY(same_state(before, form.state()));
+    QCOMPARE(form.Timer1->interval(), 300);
+    QVERIFY(die_shown(form, 2));
+    QVERIFY(!die_shown(form, 3));
+
+    // Nothing is left half done: the same state saves to the very bytes it was
+    // loaded from, and another file loads as usual.
+    fixture.chooser->browsed_to = elsewhere.path();
+    save_works(fixture, elsewhere.path(), two_dice_text);
+    load_works(fixture, elsewhere.path(), one_die_text);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(form.state().n, std::int16_t{1});
+    QCOMPARE(form.Timer1->interval(), 500);
+    QVERIFY(!die_shown(form, 2));
+}
+
+void TestHostileFiles::japanese_names_save_and_load_back()
+{
+    QTemporaryDir base;
+    const QString folder = QDir(base.path()).filePath(QStringLiteral("サイコロの設定"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath(QStringLiteral("いかさま　ダイス２.pmr"));
+
+    auto saver = form_make();
+    saver.chooser->browsed_to = folder;
+    load_works(saver, base.path(), two_dice_text);
+    saver.chooser->answer = path;
+    ModalCloser closer;
+    saver.form->mnusave_Click();
+    QCOMPARE(closer.seen, 0);
+    QCOMPARE(current_folder(), program_folder());
+    // Other programs look the file up by its name in UTF-8.
+    struct stat status = {};
+    QCOMPARE(::stat(path.toUtf8().constData(), &status), 0);
+    QCOMPARE(file_read(path), two_dice_text);
+
+    auto loader = form_make();
+    loader.chooser->answer = path;
+    loader.chooser->browsed_to = folder;
+    loader.form->mnuload_Click();
+    QCOMPARE(closer.seen, 0);
+    QCOMPARE(current_folder(), program_folder());
+    QVERIFY(same_state(saver.form->state(), loader.form->state()));
+    QCOMPARE(loader.form->Timer1->interval(), 300);
+    QVERIFY(die_shown(*loader.form, 2));
+    QVERIFY(!die_shown(*loader.form, 3));
+}
+
+QTEST_MAIN(TestHostileFiles)
+#include "tst_hostile_files.moc"
