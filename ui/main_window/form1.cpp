@@ -118,14 +118,20 @@ void Form1::menus_create()
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
+    const auto menu_add = [this](const QString& name, const QString& caption) {
+        QMenu* list = menuBar()->addMenu(caption);
+        list->setObjectName(name);
+        // Qt names an open list after its window title, which a menu does not have.
+        list->setAccessibleName(caption);
+        return list;
+    };
     const auto separator = [](QMenu* menu, const char* name) {
         QAction* action = menu->addSeparator();
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
 
-    mnufile = menuBar()->addMenu(QStringLiteral("ファイル"));
-    mnufile->setObjectName(QStringLiteral("mnufile"));
+    mnufile = menu_add(QStringLiteral("mnufile"), QStringLiteral("ファイル"));
     mnuparameter =
         entry(mnufile, "mnuparameter", QStringLiteral("設定"), &Form1::mnuparameter_Click);
     mnubar1 = separator(mnufile, "mnubar1");
@@ -134,8 +140,7 @@ void Form1::menus_create()
     mnubar2 = separator(mnufile, "mnubar2");
     mnuend = entry(mnufile, "mnuend", QStringLiteral("終了"), &Form1::mnuend_Click);
 
-    mnuhelp = menuBar()->addMenu(QStringLiteral("ヘルプ"));
-    mnuhelp->setObjectName(QStringLiteral("mnuhelp"));
+    mnuhelp = menu_add(QStringLiteral("mnuhelp"), QStringLiteral("ヘルプ"));
     mnuhfile = entry(mnuhelp, "mnuhfile", QStringLiteral("ヘルプ"), &Form1::mnuhfile_Click);
     mnuversion =
         entry(mnuhelp, "mnuversion", QStringLiteral("バージョン情報"), &Form1::mnuversion_Click);

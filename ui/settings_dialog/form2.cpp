@@ -1,6 +1,7 @@
 #include "form2.h"
 
 #include "app_icon.h"
+#include "dialog_role.h"
 #include "dice_state.h"
 #include "label_style.h"
 #include "twips.h"
@@ -43,6 +44,9 @@ QLabel* interval_display(QWidget* dialog)
     auto* const label =
         placed(new QLabel(dialog), QStringLiteral("Label5"), twips_rect(1560, 720, 855, 375));
     style_readout(*label, interval_point_size);
+    // Read as the number it shows, like the weight read-outs; the description says
+    // what the number is.
+    label->setAccessibleDescription(QStringLiteral("ダイスインターバル"));
     return label;
 }
 
@@ -81,6 +85,7 @@ Form2::Form2(std::int16_t dice_count, QWidget* owner)
                            twips_rect(5400, 240, 975, 855))),
       owner_(owner)
 {
+    dialog_role_register();
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("設定"));
     setWindowIcon(app_icon());

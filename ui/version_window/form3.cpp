@@ -1,6 +1,7 @@
 #include "form3.h"
 
 #include "app_icon.h"
+#include "dialog_role.h"
 #include "image_list.h"
 #include "japanese_font.h"
 #include "twips.h"
@@ -32,6 +33,7 @@ Form3::Form3(QWidget* owner)
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
+    dialog_role_register();
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("バージョン情報"));
