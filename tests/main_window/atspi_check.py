@@ -1,0 +1,353 @@
+#!/usr/bin/python3
+"""Reads the running program the way a screen reader does, over AT-SPI, and drives
+it through AT-SPI actions only: names, descriptions, states and values of the main
+window, its menus, the settings dialog and the version window.
+
+Run by atspi_check.sh on a display and a D-Bus session of its own. Exits 0 when
+every check holds, 1 when one fails (all failures are listed), 77 when the AT-SPI
+bindings are missing.
+"""
+import sys
+import time
+
+try:
+    import pyatspi
+    from gi.repository import Atspi
+except ImportError as error:
+    print(f"SKIP: the AT-SPI Python bindings are missing ({error})")
+    sys.exit(77)
+
+APP_NAME = "vexel"
+# How long to wait for something that happens on the program's side: a window
+# opening, a caption changing. Generous, as the machine may be busy.
+PATIENCE = 20.0
+
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what)
+    if not condition:
+        failures.append(what)
+    return condition
+
+
+def wait_for(probe, patience=PATIENCE):
+    """Polls probe until it returns something true, or None when time runs out."""
+    deadline = time.monotonic() + patience
+    while True:
+        try:
+            result = probe()
+        except Exception:  # an object may vanish or not exist yet between polls
+            result = None
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            return None
+        time.sleep(0.05)
+
+
+# ---- reading
+
+def fresh(acc):
+    # The client library caches names and states; what counts is what the
+    # program says now.
+    acc.clear_cache()
+    return acc
+
+
+def name(acc):
+    return fresh(acc).get_name()
+
+
+def role(acc):
+    return acc.get_role_name()
+
+
+def states(acc):
+    return fresh(acc).get_state_set()
+
+
+def sensitive(acc):
+    s = states(acc)
+    return s.contains(pyatspi.STATE_SENSITIVE) and s.contains(pyatspi.STATE_ENABLED)
+
+
+def checked(acc):
+    return states(acc).contains(pyatspi.STATE_CHECKED)
+
+
+def value(acc):
+    return fresh(acc).queryValue().currentValue
+
+
+def children(acc):
+    fresh(acc)
+    return [c for c in (acc.get_child_at_index(i) for i in range(acc.get_child_count()))
+            if c is not None]
+
+
+def descendants(acc):
+    for child in children(acc):
+        yield child
+        yield from descendants(child)
+
+
+def find(root, role_name, name_=None, description=None):
+    for acc in descendants(root):
+        if role(acc) != role_name:
+            continue
+        if name_ is not None and name(acc) != name_:
+            continue
+        if description is not None and acc.get_description() != description:
+            continue
+        return acc
+    return None
+
+
+def press(acc):
+    """Runs the control's first action, as a screen reader's activate command does."""
+    action = acc.queryAction()
+    action.doAction(0)
+
+
+# ---- the program
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in children(desktop):
+        if name(app) == APP_NAME:
+            return app
+    return None
+
+
+def window(app, role_name, title):
+    for acc in children(app):
+        if role(acc) == role_name and name(acc) == title:
+            return acc
+    return None
+
+
+def open_window(app, role_name, title):
+    """Waits for the window; when it does not come, says what came instead."""
+    found = wait_for(lambda: window(app, role_name, title))
+    if found is None:
+        others = [(role(w), name(w)) for w in children(app)]
+        print(f"     the program's windows: {others}")
+    return found
+
+
+def dice(frame):
+    return [find(frame, "label", description=f"ダイス{d}") for d in (1, 2, 3)]
+
+
+def dice_names(frame):
+    return tuple(name(d) for d in dice(frame))
+
+
+def menu_entries(frame):
+    """The menu bar as (menu caption, [entry captions or '-' for a separator]); a
+    list that is not named like its menu reads as "?" + its name."""
+    bar = find(frame, "menu bar")
+    tree = []
+    for menu in children(bar):
+        popup = children(menu)[0]
+        entries = ["-" if role(e) == "separator" else name(e) for e in children(popup)]
+        caption = name(menu)
+        if name(popup) != caption:
+            caption += "?" + name(popup)
+        tree.append((caption, entries))
+    return tree
+
+
+def menu_item(frame, caption, menu_caption):
+    bar = find(frame, "menu bar")
+    menu = next(m for m in children(bar) if name(m) == menu_caption)
+    return find(menu, "menu item", caption)
+
+
+FILE_ENTRIES = ["設定", "-", "設定呼出", "設定保存", "-", "終了"]
+HELP_ENTRIES = ["ヘルプ", "バージョン情報"]
+# Switched off while the dice roll; the rest stay usable.
+STATE_ENTRIES = {"設定", "設定呼出", "設定保存"}
+
+
+def check_menu_states(frame, rolling):
+    when = "while rolling" if rolling else "while stopped"
+    for menu_caption, captions in (("ファイル", FILE_ENTRIES), ("ヘルプ", HELP_ENTRIES)):
+        for caption in captions:
+            if caption == "-":
+                continue
+            item = menu_item(frame, caption, menu_caption)
+            expected = not (rolling and caption in STATE_ENTRIES)
+            check(item is not None and sensitive(item) == expected,
+                  f"menu entry {caption} is {'usable' if expected else 'greyed out'} {when}")
+
+
+def check_main_window(app):
+    frame = open_window(app, "frame", "VEXEL")
+    if not check(frame is not None, 'the main window is a frame named "VEXEL"'):
+        return None
+    check(sensitive(frame), "the main window is usable at start-up")
+
+    names = dice_names(frame)
+    check(names == ("1", "1", "1"),
+          f'three dice, described "ダイス1" to "ダイス3", each read as "1" at start-up: {names}')
+
+    button = find(frame, "push button", "START")
+    if not check(button is not None, 'a push button named "START"'):
+        return frame
+    action = button.queryAction()
+    check(action.nActions > 0 and action.getName(0) == "Press",
+          "START offers the Press action")
+
+    tree = menu_entries(frame)
+    check(tree == [("ファイル", FILE_ENTRIES), ("ヘルプ", HELP_ENTRIES)],
+          f"the menu bar reads ファイル {FILE_ENTRIES} and ヘルプ {HELP_ENTRIES}, each list "
+          f"named like its menu: {tree}")
+    check_menu_states(frame, rolling=False)
+
+    press(button)
+    check(wait_for(lambda: name(button) == "STOP") is not None,
+          'pressing START renames the button "STOP"')
+    check_menu_states(frame, rolling=True)
+    seen = {names}
+    # A roll shows any of the start-up faces 1 to 6; three dice showing the same
+    # three digits tick after tick would mean the names do not follow the dice.
+    wait_for(lambda: seen.add(dice_names(frame)) or len(seen) >= 4)
+    check(len(seen) >= 4, f"the dice are read as new digits while they roll: {sorted(seen)}")
+    check(all(n in set("123456") for names_ in seen for n in names_),
+          "every die is read as the single digit of a six-sided face")
+
+    press(button)
+    check(wait_for(lambda: name(button) == "START") is not None,
+          'pressing STOP renames the button "START"')
+    check_menu_states(frame, rolling=False)
+    stopped = dice_names(frame)
+    time.sleep(0.5)
+    check(dice_names(frame) == stopped, f"the dice keep their digits after STOP: {stopped}")
+    return frame
+
+
+def check_settings_dialog(app, frame):
+    press(menu_item(frame, "設定", "ファイル"))
+    dialog = open_window(app, "dialog", "設定")
+    if not check(dialog is not None, 'the settings command opens a dialog named "設定"'):
+        return
+    check(wait_for(lambda: not sensitive(frame)) is not None,
+          "the main window is greyed out while the settings dialog is open")
+
+    frame0 = find(dialog, "panel", "ダイスの数")
+    check(frame0 is not None, 'a group named "ダイスの数"')
+    options = [find(frame0, "radio button", caption) for caption in ("１個", "２個", "３個")]
+    check(all(options), 'option buttons "１個" "２個" "３個"')
+    if all(options):
+        check([checked(o) for o in options] == [False, False, True], '"３個" is checked')
+
+    for caption in ("DICE1(値)", "DICE2(値)", "DICE3(値)",
+                    "DICE1(背景色)", "DICE2(背景色)", "DICE3(背景色)"):
+        group = find(dialog, "panel", caption)
+        check(group is not None and sensitive(group), f'a usable group named "{caption}"')
+    for caption in ("微調整", "設定値", "確率"):
+        check(find(dialog, "label", caption) is not None, f'a column header "{caption}"')
+
+    check(find(dialog, "label", "ダイスインターバル") is not None,
+          'a label "ダイスインターバル"')
+    spinner = find(dialog, "spin button", "ダイスインターバル")
+    check(spinner is not None and value(spinner) == 50,
+          'a spin button "ダイスインターバル" at 50')
+    check(find(dialog, "label", "50", "ダイスインターバル") is not None,
+          'the interval read-out reads "50" and says it is the interval')
+
+    # Start-up weights: faces 1 to 6 at 50, the rest 0; colour 0 alone at 50.
+    rows = [("DICE1(値) ３", 50, "16.7"), ("DICE1(値) ０", 0, "0.0"),
+            ("DICE2(値) ９", 0, "0.0"), ("DICE3(背景色) 標準色", 50, "100.0"),
+            ("DICE3(背景色) 赤", 0, "0.0")]
+    for row, weight, share in rows:
+        check_row(dialog, row, weight, share)
+
+    # Moved by a screen reader, the row reads what it shows: the fine bar follows,
+    # the read-outs speak the new weight and share.
+    slider = find(dialog, "slider", "DICE1(値) ３")
+    if slider is not None:
+        slider.queryValue().currentValue = 70
+        wait_for(lambda: value(find(dialog, "scroll bar", "DICE1(値) ３ 微調整")) == 70)
+        check_row(dialog, "DICE1(値) ３", 70, "21.9")
+        check_share(dialog, "DICE1(値) １", "15.6")
+
+    buttons = {caption: find(dialog, "push button", caption)
+               for caption in ("標準の設定", "設定する", "キャンセル")}
+    check(all(buttons.values()), 'push buttons "標準の設定" "設定する" "キャンセル"')
+    if buttons["キャンセル"] is None:
+        return
+    press(buttons["キャンセル"])
+    check(wait_for(lambda: window(app, "dialog", "設定") is None) is not None,
+          "キャンセル closes the settings dialog")
+    check(wait_for(lambda: sensitive(frame)) is not None,
+          "the main window is usable again after キャンセル")
+
+
+def check_share(dialog, row, share):
+    label = find(dialog, "label", description=f"{row} 確率")
+    check(label is not None and name(label) == share,
+          f'the share of {row} reads "{share}": {label and name(label)}')
+
+
+def check_row(dialog, row, weight, share):
+    slider = find(dialog, "slider", row)
+    fine = find(dialog, "scroll bar", f"{row} 微調整")
+    check(slider is not None and value(slider) == weight, f'a slider "{row}" at {weight}')
+    check(fine is not None and value(fine) == weight, f'a scroll bar "{row} 微調整" at {weight}')
+    readout = find(dialog, "label", description=f"{row} 設定値")
+    check(readout is not None and name(readout) == str(weight),
+          f'the weight of {row} reads "{weight}": {readout and name(readout)}')
+    check_share(dialog, row, share)
+
+
+def check_version_window(app, frame):
+    press(menu_item(frame, "バージョン情報", "ヘルプ"))
+    version = open_window(app, "dialog", "バージョン情報")
+    if not check(version is not None, 'the version command opens a dialog named "バージョン情報"'):
+        return
+    check(wait_for(lambda: not sensitive(frame)) is not None,
+          "the main window is greyed out while the version window is open")
+    check(find(version, "image", "Vexel のアイコン") is not None, 'an image "Vexel のアイコン"')
+    for text in ("Vexel ver.1.00", "by Nuvrel", "2000.4.2"):
+        check(find(version, "label", text) is not None, f'a label reading "{text}"')
+    ok = find(version, "push button", "OK")
+    if not check(ok is not None, 'a push button "OK"'):
+        return
+    press(ok)
+    check(wait_for(lambda: window(app, "dialog", "バージョン情報") is None) is not None,
+          "OK closes the version window")
+    check(wait_for(lambda: sensitive(frame)) is not None,
+          "the main window is usable again after OK")
+
+
+def main():
+    app = wait_for(application)
+    if not check(app is not None, f'an application named "{APP_NAME}" on the desktop'):
+        return 1
+    frame = None
+    try:
+        frame = check_main_window(app)
+        if frame is not None:
+            check_settings_dialog(app, frame)
+            check_version_window(app, frame)
+    except Exception as error:  # a control that is missing or does not answer
+        check(False, f"the checks ran to the end, but: {error!r}")
+    if frame is not None:
+        # Leave the way a user would; the caller checks that the program ended.
+        try:
+            press(menu_item(frame, "終了", "ファイル"))
+        except Exception:  # the program may be gone before it answers
+            pass
+    if failures:
+        print(f"{len(failures)} check(s) failed")
+        return 1
+    print("all checks passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

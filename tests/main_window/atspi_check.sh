@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# Runs the built program on an X server and a D-Bus session of its own, with Qt's
+# AT-SPI bridge switched on, and has atspi_check.py read and drive it the way a
+# screen reader does.
+#   atspi_check.sh PROGRAM
+# Exits 77 (skipped) only when Xvfb, D-Bus or the AT-SPI pieces are not installed;
+# anything that is installed and does not work is a failure.
+set -uo pipefail
+
+python=/usr/bin/python3 # the system's, which has python3-pyatspi
+here=$(cd "$(dirname "$0")" && pwd)
+
+# ---- inside the private D-Bus session: the program and the reader
+if [ "${1:-}" = --in-session ]; then
+  program=$2
+  work=$3
+  QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    "$program" >"$work/vexel.log" 2>&1 &
+  app=$!
+
+  "$python" "$here/atspi_check.py"
+  result=$?
+
+  # The accessibility bus and its registry were started on demand by this session;
+  # note them so the caller can make sure they end with it.
+  launcher=$(dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus \
+    /org/freedesktop/DBus org.freedesktop.DBus.GetConnectionUnixProcessID \
+    string:org.a11y.Bus 2>/dev/null | awk '{print $2}')
+  if [ -n "$launcher" ]; then
+    {
+      echo "$launcher"
+      for child in $(ps -o pid= --ppid "$launcher"); do
+        echo "$child"
+        ps -o pid= --ppid "$child"
+      done
+    } >"$work/a11y.pids"
+  fi
+
+  # The reader ends by choosing 終了: the program must close at once and cleanly.
+  for _ in $(seq 100); do
+    kill -0 "$app" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$app" 2>/dev/null; then
+    echo "FAIL 終了 did not end the program"
+    kill "$app"
+    result=1
+  else
+    wait "$app"
+    status=$?
+    [ "$status" -eq 0 ] || { echo "FAIL the program ended with status $status"; result=1; }
+  fi
+  if [ "$result" -ne 0 ]; then
+    echo "---- program output"
+    cat "$work/vexel.log"
+  fi
+  exit "$result"
+fi
+
+# ---- outside: what is needed, an X server, the session
+program=$1
+skip() {
+  echo "SKIP: $*"
+  exit 77
+}
+command -v Xvfb >/dev/null || skip "Xvfb is not installed"
+command -v dbus-run-session >/dev/null && command -v dbus-send >/dev/null ||
+  skip "dbus-run-session and dbus-send (D-Bus) are not installed"
+[ -f /usr/share/dbus-1/services/org.a11y.Bus.service ] ||
+  skip "the AT-SPI bus (at-spi2-core) is not installed"
+[ -x "$python" ] && "$python" -c 'import pyatspi' 2>/dev/null ||
+  skip "python3-pyatspi is not installed for $python"
+
+work=$(mktemp -d)
+xvfb=""
+cleanup() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A free display number picked at random, so parallel runs do not meet.
+for _ in 1 2 3 4 5 6 7 8 9 10; do
+  display=$((100 + RANDOM % 800))
+  [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] && continue
+  Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do
+    [ -S "/tmp/.X11-unix/X$display" ] && break
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.05
+  done
+  [ -S "/tmp/.X11-unix/X$display" ] && kill -0 "$xvfb" 2>/dev/null && break
+  kill "$xvfb" 2>/dev/null
+  wait "$xvfb" 2>/dev/null
+  xvfb=""
+done
+[ -n "$xvfb" ] || {
+  echo "FAIL: could not start Xvfb"
+  cat "$work/xvfb.log"
+  exit 1
+}
+
+mkdir -m 700 "$work/runtime"
+env -u AT_SPI_BUS_ADDRESS -u DBUS_SESSION_BUS_ADDRESS -u QT_QPA_PLATFORM \
+  DISPLAY=":$display" XDG_RUNTIME_DIR="$work/runtime" \
+  dbus-run-session -- "$0" --in-session "$program" "$work"
+result=$?
+
+# The bus launcher leaves when its session does, taking the registry with it; end
+# whatever is still there after a grace period.
+if [ -f "$work/a11y.pids" ]; then
+  for _ in $(seq 50); do
+    alive=""
+    for pid in $(cat "$work/a11y.pids"); do
+      kill -0 "$pid" 2>/dev/null && alive="$alive $pid"
+    done
+    [ -z "$alive" ] && break
+    sleep 0.1
+  done
+  for pid in $alive; do
+    echo "note: ending AT-SPI process $pid left behind by the session"
+    kill "$pid" 2>/dev/null
+  done
+fi
+exit "$result"
