@@ -7,7 +7,8 @@
 // screen, presses its cancel button, lets the deferred deletion run; then the same
 // for the version window (mnuversion_Click, OK). Resident memory is read after a
 // warm-up of 20 cycles, which fills Qt's font, style and pixmap caches, and again
-// every 50 cycles. The goal: at most 512 kB above the warm-up level at the end.
+// every 50 cycles, with the heap in use beside it. The goal: at most 512 kB above
+// the warm-up level at the end.
 // glibc keeps some freed memory for reuse, so the level wobbles by a few pages even
 // when nothing leaks; a window left behind costs far more than 512 kB over hundreds
 // of cycles.
@@ -15,7 +16,10 @@
 // Under AddressSanitizer the quarantine keeps freed memory on purpose, so resident
 // memory is not judged there; LeakSanitizer reports at exit instead.
 //
-// Runs on the display the environment names, offscreen when none is named.
+// Runs on the display the environment names, offscreen when none is named. Only a
+// real window system shows all: on X11 every window hands its icon to the window
+// manager, through Qt's pixmap cache; scripts/soak.sh and bench/report.sh run it on
+// an Xvfb of their own.
 // Exits 1 when a window does not go away on closing or memory grows past the goal.
 //   churn [CYCLES]    (300 by default, after the warm-up)
 #include "form1.h"
@@ -31,6 +35,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <malloc.h>
 #include <string>
 
 namespace
@@ -59,6 +64,26 @@ long resident_kb()
         status.ignore(1 << 12, '\n');
     }
     return 0;
+}
+
+// What the program holds on the heap now, without the freed memory that malloc keeps
+// for reuse: when resident memory grows, this tells a leak from the allocator.
+long heap_in_use_kb()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
+}
+
+// One row of the table; returns the resident memory it shows.
+long sample_print(int cycles, const char* note)
+{
+    const long resident = resident_kb();
+    if (memory_judged)
+        std::printf("%8d  %12ld  %12ld%s\n", cycles, resident, heap_in_use_kb(), note);
+    else // the sanitizer's allocator keeps no malloc statistics
+        std::printf("%8d  %12ld  %12s%s\n", cycles, resident, "-", note);
+    std::fflush(stdout);
+    return resident;
 }
 
 void wait_shown(QWidget& widget)
@@ -129,21 +154,16 @@ int main(int argc, char* argv[])
             return 1;
         }
     }
-    const long level = resident_kb();
-    std::printf("%8s  %12s\n", "cycles", "resident kB");
-    std::printf("%8d  %12ld  (after warm-up)\n", warm_up_cycles, level);
-    std::fflush(stdout);
+    std::printf("%8s  %12s  %12s\n", "cycles", "resident kB", "heap kB");
+    const long level = sample_print(warm_up_cycles, "  (after warm-up)");
     long last = level;
     for (int i = 1; i <= cycles; ++i) {
         if (!cycle(main)) {
             std::printf("FAIL: a window stayed after closing (cycle %d)\n", warm_up_cycles + i);
             return 1;
         }
-        if (i % sample_every == 0 || i == cycles) {
-            last = resident_kb();
-            std::printf("%8d  %12ld\n", warm_up_cycles + i, last);
-            std::fflush(stdout);
-        }
+        if (i % sample_every == 0 || i == cycles)
+            last = sample_print(warm_up_cycles + i, "");
     }
 
     const long growth = last - level;
@@ -151,10 +171,12 @@ int main(int argc, char* argv[])
         std::printf("churn growth after warm-up: %ld kB, not judged under AddressSanitizer "
                     "(its quarantine keeps freed memory); every window went on closing\n",
                     growth);
+        std::fflush(stdout);
         return 0;
     }
     const bool met = growth <= growth_goal_kb;
     std::printf("churn growth after warm-up: %ld kB  goal <= %ld kB  %s\n", growth, growth_goal_kb,
                 met ? "PASS" : "FAIL");
+    std::fflush(stdout);
     return met ? 0 : 1;
 }
