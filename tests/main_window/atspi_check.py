@@ -17,6 +17,9 @@ except ImportError as error:
     print(f"SKIP: the AT-SPI Python bindings are missing ({error})")
     sys.exit(77)
 
+# Lines in the order they happen, between the caller's own lines.
+sys.stdout.reconfigure(line_buffering=True)
+
 APP_NAME = "vexel"
 # How long to wait for something that happens on the program's side: a window
 # opening, a caption changing. Generous, as the machine may be busy.

@@ -21,18 +21,21 @@ if [ "${1:-}" = --in-session ]; then
   "$python" "$here/atspi_check.py"
   result=$?
 
-  # The accessibility bus and its registry were started on demand by this session;
-  # note them so the caller can make sure they end with it.
-  launcher=$(dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus \
-    /org/freedesktop/DBus org.freedesktop.DBus.GetConnectionUnixProcessID \
-    string:org.a11y.Bus 2>/dev/null | awk '{print $2}')
+  # The accessibility bus launcher, the bus it runs and the registry were started
+  # on demand by this session, detached from it; note them so the caller can make
+  # sure they end with it.
+  bus_owner() { # BUS NAME: the process that owns NAME on BUS
+    dbus-send "$1" --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+      org.freedesktop.DBus.GetConnectionUnixProcessID "string:$2" 2>/dev/null | awk '{print $2}'
+  }
+  launcher=$(bus_owner --session org.a11y.Bus)
   if [ -n "$launcher" ]; then
+    a11y_bus=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+      org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ')
     {
       echo "$launcher"
-      for child in $(ps -o pid= --ppid "$launcher"); do
-        echo "$child"
-        ps -o pid= --ppid "$child"
-      done
+      ps -o pid= --ppid "$launcher"
+      [ -n "$a11y_bus" ] && bus_owner --bus="$a11y_bus" org.a11y.atspi.Registry
     } >"$work/a11y.pids"
   fi
 
@@ -108,18 +111,25 @@ env -u AT_SPI_BUS_ADDRESS -u DBUS_SESSION_BUS_ADDRESS -u QT_QPA_PLATFORM \
 result=$?
 
 # The bus launcher leaves when its session does, taking the registry with it; end
-# whatever is still there after a grace period.
+# whatever is still running after a grace period. (A process that has ended but not
+# been reaped by its new parent counts as ended.)
+running() {
+  local state
+  state=$(ps -o stat= -p "$1" 2>/dev/null)
+  [ -n "$state" ] && [ "${state:0:1}" != Z ]
+}
 if [ -f "$work/a11y.pids" ]; then
+  alive=""
   for _ in $(seq 50); do
     alive=""
     for pid in $(cat "$work/a11y.pids"); do
-      kill -0 "$pid" 2>/dev/null && alive="$alive $pid"
+      running "$pid" && alive="$alive $pid"
     done
     [ -z "$alive" ] && break
     sleep 0.1
   done
   for pid in $alive; do
-    echo "note: ending AT-SPI process $pid left behind by the session"
+    echo "note: ending AT-SPI process $pid ($(ps -o comm= -p "$pid")), left behind by the session"
     kill "$pid" 2>/dev/null
   done
 fi
