@@ -12,7 +12,6 @@ import time
 
 try:
     import pyatspi
-    from gi.repository import Atspi
 except ImportError as error:
     print(f"SKIP: the AT-SPI Python bindings are missing ({error})")
     sys.exit(77)

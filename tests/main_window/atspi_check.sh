@@ -20,6 +20,10 @@ if [ "${1:-}" = --in-session ]; then
 
   "$python" "$here/atspi_check.py"
   result=$?
+  if [ "$result" -eq 77 ]; then
+    kill "$app"
+    exit 77
+  fi
 
   # The accessibility bus launcher, the bus it runs and the registry were started
   # on demand by this session, detached from it; note them so the caller can make

@@ -225,7 +225,9 @@ void TestHostileFiles::cleanup()
 // A good load of text, through the menu command, with no message.
 void TestHostileFiles::load_works(Fixture& fixture, const QString& folder, const QByteArray& text)
 {
-    const QString path = QDir(folder).filePath(QStringLiteral("good %1.pmr").arg(qHash(text)));
+    // Named after its first line, so that two good files never meet.
+    const QString first_line = QString::fromLatin1(text.left(text.indexOf('\r')));
+    const QString path = QDir(folder).filePath(QStringLiteral("good %1.pmr").arg(first_line));
     QVERIFY(file_write(path, text));
     fixture.chooser->answer = path;
     ModalCloser closer;
