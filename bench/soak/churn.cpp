@@ -17,9 +17,9 @@
 // memory is not judged there; LeakSanitizer reports at exit instead.
 //
 // Runs on the display the environment names, offscreen when none is named. Only a
-// real window system shows all: on X11 every window hands its icon to the window
-// manager, through Qt's pixmap cache; scripts/soak.sh and bench/report.sh run it on
-// an Xvfb of their own.
+// real window system shows all: on X11 every window puts its icon on its X window
+// for the window manager, by way of Qt's pixmap cache; scripts/soak.sh and
+// bench/report.sh run it on an Xvfb of their own.
 // Exits 1 when a window does not go away on closing or memory grows past the goal.
 //   churn [CYCLES]    (300 by default, after the warm-up)
 #include "form1.h"

@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# Every figure the program has a goal for, measured in one run and summed up in
+# one table: each as a ratio (or count) with its goal beside it and PASS or FAIL.
+#
+#   bench/report.sh [BUILD_DIR]      (build-bench/ by default)
+#
+# Builds, for release, what it measures, then runs the existing benchmarks and
+# shows their own output before the table:
+#   bench/main_window/startup.sh   start-up to window mapped, CPU over 10 s of
+#                                  rolling, peak memory (the program against the
+#                                  least Qt program of its shape, under Xvfb) and
+#                                  the roll timer's ticks over 10 s
+#   bench_settings_dialog          opening the settings dialog against the least
+#                                  program's start-up
+#   bench_engine                   dice_roll of three dice against six raw draws,
+#                                  and the time to load a parameter file
+#   churn                          memory after opening and closing the settings
+#                                  dialog and the version window 300 times
+# REPORT_ROUNDS (5) sets startup.sh's rounds, REPORT_RUNS (15) the dialog's runs.
+# Exits 1 when a goal is not met or a figure could not be measured.
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/.." && pwd)
+build=${1:-$root/build-bench}
+rounds=${REPORT_ROUNDS:-5}
+runs=${REPORT_RUNS:-15}
+
+"$root/scripts/deps.sh" || exit 1
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null || exit 1
+build=$(cd "$build" && pwd)
+echo "building in $build"
+cmake --build "$build" -j "$(nproc)" \
+  --target vexel least_dice tick_count bench_engine bench_settings_dialog churn >/dev/null ||
+  exit 1
+
+work=$(mktemp -d)
+xvfb=""
+cleanup() {
+  [ -z "$xvfb" ] || { kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; }
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export QT_QPA_PLATFORM=offscreen
+
+# An X server of our own on a free display, for churn: on X11 each window puts its
+# icon on its X window for the window manager, which offscreen skips. Sets $display.
+xvfb_start() {
+  local candidate _
+  for _ in $(seq 10); do
+    candidate=$((100 + RANDOM % 800))
+    [ -e "/tmp/.X11-unix/X$candidate" ] || [ -e "/tmp/.X$candidate-lock" ] && continue
+    Xvfb ":$candidate" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+    xvfb=$!
+    for _ in $(seq 50); do
+      DISPLAY=":$candidate" xwininfo -root >/dev/null 2>&1 && { display=$candidate; return 0; }
+      sleep 0.1
+    done
+    kill "$xvfb" 2>/dev/null
+    xvfb=""
+  done
+  return 1
+}
+
+section() { printf '\n==== %s\n' "$1"; }
+
+section "main window against the least program (bench/main_window/startup.sh, $rounds rounds)"
+"$here/main_window/startup.sh" "$build" "$rounds" 2>&1 | tee "$work/startup"
+section "settings dialog opening (bench_settings_dialog, $runs runs)"
+"$build/bench/settings_dialog/bench_settings_dialog" "$runs" 2>&1 | tee "$work/dialog"
+section "engine (bench_engine)"
+"$build/bench/engine/bench_engine" 2>&1 | tee "$work/engine"
+section "open/close churn (churn, under Xvfb)"
+if xvfb_start; then
+  DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$build/bench/soak/churn" 300 2>&1 | tee "$work/churn"
+else
+  echo "could not start Xvfb" | tee "$work/churn"
+fi
+
+# The number that follows the word "ratio" on the line that starts with a label.
+ratio_after() { # ratio_after <file> <line start>
+  awk -v start="$2" 'index($0, start) == 1 {
+    for (i = 1; i < NF; ++i) if ($i == "ratio") { sub(/x$/, "", $(i + 1)); print $(i + 1); exit } }' "$1"
+}
+
+failed=0
+row() { # row <figure> <measured> <goal text> <verdict>
+  printf '%-52s %-14s %-12s %s\n' "$1" "$2" "$3" "$4"
+  [ "$4" = FAIL ] && failed=1
+  return 0
+}
+ratio_row() { # ratio_row <figure> <ratio or empty> <goal>
+  if [ -z "$2" ]; then
+    row "$1" "not measured" "<= ${3}x" FAIL
+    return
+  fi
+  local verdict
+  verdict=$(awk -v r="$2" -v g="$3" 'BEGIN { print (r + 0 <= g + 0) ? "PASS" : "FAIL" }')
+  row "$1" "$(printf '%.3fx' "$2")" "<= ${3}x" "$verdict"
+}
+
+startup=$(ratio_after "$work/startup" "start-up to window mapped")
+cpu=$(ratio_after "$work/startup" "CPU over 10 s of rolling")
+peak=$(ratio_after "$work/startup" "peak resident memory")
+# tick_count's own lines: "<program> <ticks> <milliseconds>".
+ticks=$(awk '$1 == "vexel" && NF == 3 { print $2 }' "$work/startup" | xargs)
+first=$(ratio_after "$work/dialog" "settings dialog, first opening")
+later=$(ratio_after "$work/dialog" "settings dialog, later openings")
+roll=$(sed -n 's/^dice_roll of three dice \/ six raw draws[^:]*: \([0-9.]*\)x.*/\1/p' "$work/engine")
+load=$(sed -n 's/^parameter_load of a valid file: \([0-9.]*\) us.*/\1/p' "$work/engine")
+churn=$(sed -n 's/^churn growth after warm-up: \(-\?[0-9]*\) kB.*/\1/p' "$work/churn")
+
+section "summary: $(uname -n), $(nproc) cores, $(date -u '+%Y-%m-%d %H:%M UTC')"
+printf '%-52s %-14s %-12s %s\n' figure measured goal verdict
+ratio_row "start-up to window mapped, vexel / least" "$startup" 1.10
+ratio_row "CPU over 10 s rolling at 50 ms, vexel / least" "$cpu" 1.20
+ratio_row "peak resident memory, vexel / least" "$peak" 1.15
+if [ -z "$ticks" ]; then
+  row "ticks over 10 s at 50 ms, each run" "not measured" "199..201" FAIL
+else
+  verdict=PASS
+  for t in $ticks; do [ "$t" -ge 199 ] && [ "$t" -le 201 ] || verdict=FAIL; done
+  row "ticks over 10 s at 50 ms, each run" "${ticks// /, }" "199..201" "$verdict"
+fi
+ratio_row "settings dialog first opening / least start-up" "$first" 1.00
+ratio_row "settings dialog later openings / least start-up" "$later" 1.00
+ratio_row "dice_roll of three dice / six raw draws" "$roll" 2.00
+if [ -n "$load" ]; then
+  row "parameter_load of a valid file" "$load us" "(no goal)" "-"
+else
+  row "parameter_load of a valid file" "not measured" "(no goal)" FAIL
+fi
+if [ -z "$churn" ]; then
+  row "churn: memory growth over 300 open/close cycles" "not measured" "<= 512 kB" FAIL
+else
+  verdict=PASS
+  [ "$churn" -le 512 ] || verdict=FAIL
+  row "churn: memory growth over 300 open/close cycles" "$churn kB" "<= 512 kB" "$verdict"
+fi
+exit "$failed"
