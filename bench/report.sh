@@ -68,7 +68,8 @@ section "main window against the least program (bench/main_window/startup.sh, $r
 section "settings dialog opening (bench_settings_dialog, $runs runs)"
 "$build/bench/settings_dialog/bench_settings_dialog" "$runs" 2>&1 | tee "$work/dialog"
 section "engine (bench_engine)"
-"$build/bench/engine/bench_engine" 2>&1 | tee "$work/engine"
+# The console reporter colours its table even into a pipe; the colours are dropped.
+"$build/bench/engine/bench_engine" 2>&1 | sed 's/\x1b\[[0-9;]*m//g' | tee "$work/engine"
 section "open/close churn (churn, under Xvfb)"
 if xvfb_start; then
   DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$build/bench/soak/churn" 300 2>&1 | tee "$work/churn"
