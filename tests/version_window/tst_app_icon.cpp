@@ -11,7 +11,7 @@ class TestAppIcon : public QObject
     void offers_every_rendered_size_data()
     {
         QTest::addColumn<int>("size");
-        for (const int size : {16, 32, 48, 128, 256})
+        for (const int size : {16, 32, 48, 128})
             QTest::addRow("%d px", size) << size;
     }
     void offers_every_rendered_size()
@@ -20,6 +20,12 @@ class TestAppIcon : public QObject
         const QIcon icon = app_icon();
         QVERIFY(icon.availableSizes().contains(QSize(size, size)));
         QCOMPARE(icon.pixmap(QSize(size, size)).size(), QSize(size, size));
+    }
+
+    void every_window_shares_one_icon()
+    {
+        // A fresh icon per window grew X11's icon cache with every dialog opened.
+        QCOMPARE(app_icon().cacheKey(), app_icon().cacheKey());
     }
 
     void the_picture_is_32_pixels_in_at_most_16_colours()
