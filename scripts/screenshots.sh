@@ -51,7 +51,7 @@ cleanup() {
   done
 }
 trap cleanup EXIT
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 pids+=($!)
 export DISPLAY=:$display
 unset WAYLAND_DISPLAY

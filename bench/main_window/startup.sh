@@ -34,7 +34,7 @@ display=""
 for _ in 1 2 3 4 5 6 7 8 9 10; do
   candidate=$((100 + RANDOM % 800))
   [ -e "/tmp/.X11-unix/X$candidate" ] || [ -e "/tmp/.X$candidate-lock" ] && continue
-  Xvfb ":$candidate" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb ":$candidate" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
   pids+=("$!")
   for _ in $(seq 50); do
     DISPLAY=":$candidate" xwininfo -root >/dev/null 2>&1 && { display=$candidate; break; }

@@ -90,7 +90,7 @@ trap cleanup EXIT
 for _ in 1 2 3 4 5 6 7 8 9 10; do
   display=$((100 + RANDOM % 800))
   [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] && continue
-  Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
   xvfb=$!
   for _ in $(seq 100); do
     [ -S "/tmp/.X11-unix/X$display" ] && break

@@ -26,7 +26,7 @@ trap cleanup EXIT
 for attempt in 1 2 3 4 5 6 7 8 9 10; do
   display=$((100 + RANDOM % 800))
   [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] && continue
-  Xvfb ":$display" -screen 0 640x480x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb ":$display" -screen 0 640x480x24 -nolisten tcp -noreset >/dev/null 2>&1 &
   xvfb=$!
   for _ in $(seq 50); do
     DISPLAY=":$display" xwininfo -root >/dev/null 2>&1 && break
