@@ -1,7 +1,9 @@
-#include "file_chooser.h"
+#include "fake_file_chooser.h"
 #include "file_error_text.h"
 #include "form1.h"
+#include "form1_helpers.h"
 #include "help_viewer.h"
+#include "modal_closer.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -23,36 +25,6 @@
 namespace
 {
 
-// Answers a file dialog at once. Like a real dialog it may leave another folder
-// current, as it does after the user browsed there.
-class FakeChooser final : public FileChooser
-{
-  public:
-    std::optional<QString> open(QWidget*) override
-    {
-        ++opens;
-        return pick();
-    }
-    std::optional<QString> save(QWidget*) override
-    {
-        ++saves;
-        return pick();
-    }
-
-    std::optional<QString> answer;
-    QString browsed_to;
-    int opens = 0;
-    int saves = 0;
-
-  private:
-    std::optional<QString> pick() const
-    {
-        if (!browsed_to.isEmpty())
-            QDir::setCurrent(browsed_to);
-        return answer;
-    }
-};
-
 // Hands out the given values over and over and counts how many were taken.
 class ScriptedRandom final : public vexel::random_source
 {
@@ -66,47 +38,15 @@ class ScriptedRandom final : public vexel::random_source
     std::vector<float> values_;
 };
 
-// Closes the first application-modal window that appears, by its OK button, and
-// keeps what it said.
-class ModalCloser : public QObject
-{
-  public:
-    ModalCloser()
-    {
-        connect(&poll_, &QTimer::timeout, this, &ModalCloser::close_if_shown);
-        poll_.start(10);
-    }
-
-    int seen = 0;
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-
-  private:
-    void close_if_shown()
-    {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        ++seen;
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        box->button(QMessageBox::Ok)->click();
-    }
-
-    QTimer poll_;
-};
-
 struct Fixture {
-    FakeChooser* chooser;
+    FakeFileChooser* chooser;
     ScriptedRandom* random;
     std::unique_ptr<Form1> form;
 };
 
 Fixture form_make(std::vector<float> values = {0.0f})
 {
-    auto chooser = std::make_unique<FakeChooser>();
+    auto chooser = std::make_unique<FakeFileChooser>();
     auto random = std::make_unique<ScriptedRandom>(std::move(values));
     Fixture fixture{chooser.get(), random.get(), nullptr};
     fixture.form = std::make_unique<Form1>(std::move(chooser), std::move(random));
@@ -122,44 +62,6 @@ QString accessible_text(QObject* object, QAccessible::Text what)
 {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
     return iface ? iface->text(what) : QString();
-}
-
-QString program_folder()
-{
-    return QDir(QCoreApplication::applicationDirPath()).canonicalPath();
-}
-
-QString current_folder()
-{
-    return QDir::current().canonicalPath();
-}
-
-bool same_state(const vexel::dice_state& a, const vexel::dice_state& b)
-{
-    return a.n == b.n && a.palette == b.palette && a.value_weight == b.value_weight &&
-           a.color_weight == b.color_weight && a.value_cum == b.value_cum &&
-           a.color_cum == b.color_cum;
-}
-
-// The 19-line file of the start-up state with the interval at 50, with one line
-// replaced, cut after its first line_count lines.
-QByteArray parameter_text(int replaced_line = 0, const QByteArray& replacement = {},
-                          int line_count = 19)
-{
-    QList<QByteArray> lines{"3,50"};
-    for (int f = 0; f <= 9; ++f)
-        lines << (f >= 1 && f <= 6 ? "50,50,50" : "0,0,0");
-    for (int c = 0; c <= 7; ++c)
-        lines << (c == 0 ? "50,50,50" : "0,0,0");
-    if (replaced_line > 0)
-        lines[replaced_line - 1] = replacement;
-    return lines.mid(0, line_count).join("\r\n") + "\r\n";
-}
-
-bool file_write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace
@@ -639,12 +541,12 @@ void TestForm1::failed_load_warns_and_changes_nothing_data()
     QTest::addColumn<QByteArray>("content"); // empty: no file at all
     QTest::addColumn<QString>("reason");
     QTest::newRow("missing file") << QByteArray() << QStringLiteral("ファイルを開けません。");
-    QTest::newRow("letters on line 3")
-        << parameter_text(3, "x,0,0") << QStringLiteral("3 行目に数値でないものがあります。");
+    QTest::newRow("letters on line 3") << parameter_text("3,50", 3, "x,0,0")
+                                       << QStringLiteral("3 行目に数値でないものがあります。");
     QTest::newRow("four dice on line 1")
-        << parameter_text(1, "4,50") << QStringLiteral("1 行目の値が範囲外です。");
+        << parameter_text("3,50", 1, "4,50") << QStringLiteral("1 行目の値が範囲外です。");
     QTest::newRow("file ends after line 5")
-        << parameter_text(0, {}, 5)
+        << parameter_text("3,50", 0, {}, 5)
         << QStringLiteral("ファイルが途中で終わっています（数値は 56 個必要です）。");
 }
 

@@ -1,82 +1,25 @@
 // Saving and loading through the main window when the file system works against
 // it: a write that stops part-way, a folder where the file should be, a folder that
 // is not there, a file that ends too soon, and names in Japanese.
-#include "file_chooser.h"
+#include "fake_file_chooser.h"
 #include "form1.h"
+#include "form1_helpers.h"
+#include "modal_closer.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QMap>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 #include <csignal>
-#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace
 {
-
-// Answers a file dialog at once, leaving another folder current as a real dialog
-// does after the user browsed there.
-class FakeChooser final : public FileChooser
-{
-  public:
-    std::optional<QString> open(QWidget*) override { return pick(); }
-    std::optional<QString> save(QWidget*) override { return pick(); }
-
-    std::optional<QString> answer;
-    QString browsed_to;
-
-  private:
-    std::optional<QString> pick() const
-    {
-        if (!browsed_to.isEmpty())
-            QDir::setCurrent(browsed_to);
-        return answer;
-    }
-};
-
-// Closes every message box that comes up, by its OK button, keeping what the last
-// one said. on_shown runs first, while the box is still up.
-class ModalCloser : public QObject
-{
-  public:
-    ModalCloser()
-    {
-        connect(&poll_, &QTimer::timeout, this, &ModalCloser::close_if_shown);
-        poll_.start(10);
-    }
-
-    std::function<void()> on_shown;
-    int seen = 0;
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-
-  private:
-    void close_if_shown()
-    {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        if (on_shown)
-            on_shown();
-        ++seen;
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        box->button(QMessageBox::Ok)->click();
-    }
-
-    QTimer poll_;
-};
 
 // Lowers this process's file-size limit so that writing to a regular file stops at
 // the given size; with SIGXFSZ ignored the write that crosses it fails with EFBIG
@@ -114,31 +57,10 @@ class FileSizeLimit
     bool lowered_ = false;
 };
 
-// The file of the start-up weights with its first line (dice count, interval) given
-// and optionally one more line replaced.
-QByteArray parameter_text(const QByteArray& first_line, int replaced_line = 0,
-                          const QByteArray& replacement = {})
-{
-    QList<QByteArray> lines{first_line};
-    for (int f = 0; f <= 9; ++f)
-        lines << (f >= 1 && f <= 6 ? "50,50,50" : "0,0,0");
-    for (int c = 0; c <= 7; ++c)
-        lines << (c == 0 ? "50,50,50" : "0,0,0");
-    if (replaced_line > 0)
-        lines[replaced_line - 1] = replacement;
-    return lines.join("\r\n") + "\r\n";
-}
-
 // Two dice at 300 ms, and die 2 may show a 9: nothing like the start-up state, so
 // a state that survives a failure cannot be mistaken for a fresh one.
 const QByteArray two_dice_text = parameter_text("2,300", 11, "0,7,0");
 const QByteArray one_die_text = parameter_text("1,500");
-
-bool file_write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QByteArray file_read(const QString& path)
 {
@@ -162,34 +84,17 @@ QMap<QString, QByteArray> snapshot(const QString& folder)
     return entries;
 }
 
-QString program_folder()
-{
-    return QDir(QCoreApplication::applicationDirPath()).canonicalPath();
-}
-
-QString current_folder()
-{
-    return QDir::current().canonicalPath();
-}
-
 struct Fixture {
-    FakeChooser* chooser;
+    FakeFileChooser* chooser;
     std::unique_ptr<Form1> form;
 };
 
 Fixture form_make()
 {
-    auto chooser = std::make_unique<FakeChooser>();
+    auto chooser = std::make_unique<FakeFileChooser>();
     Fixture fixture{chooser.get(), nullptr};
     fixture.form = std::make_unique<Form1>(std::move(chooser));
     return fixture;
-}
-
-bool same_state(const vexel::dice_state& a, const vexel::dice_state& b)
-{
-    return a.n == b.n && a.palette == b.palette && a.value_weight == b.value_weight &&
-           a.color_weight == b.color_weight && a.value_cum == b.value_cum &&
-           a.color_cum == b.color_cum;
 }
 
 bool die_shown(const Form1& form, int d)

@@ -1,5 +1,6 @@
 // The settings dialog on its own, opened over a stand-in owner window: its controls,
 // the weight rows' behaviour, the dice count and the standard settings.
+#include "dialog_controls.h"
 #include "form2.h"
 
 #include <QAccessible>
@@ -22,24 +23,6 @@ namespace
 
 // "1" is die 1's face table, "1b" its colour table, and so on.
 const QStringList all_stems = {"1", "1b", "2", "2b", "3", "3b"};
-
-int rows_of(const QString& stem)
-{
-    return stem.endsWith('b') ? 8 : 10;
-}
-
-template <typename T> T* find(const QObject& root, const QString& name)
-{
-    T* const found = root.findChild<T*>(name);
-    if (!found)
-        qFatal("no control named %s", qPrintable(name));
-    return found;
-}
-
-QString element(const QString& name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(name).arg(index);
-}
 
 QSlider* slider(const QObject& dialog, const QString& stem, int row)
 {
@@ -85,14 +68,6 @@ QList<int> fine_values(const QObject& dialog, const QString& stem)
     QList<int> out;
     for (int r = 0; r < rows_of(stem); ++r)
         out << fine_bar(dialog, stem, r)->value();
-    return out;
-}
-
-QStringList texts_of(const QList<int>& numbers)
-{
-    QStringList out;
-    for (const int n : numbers)
-        out << QString::number(n);
     return out;
 }
 

@@ -1,5 +1,6 @@
 // The settings dialog as the main window's settings command opens it: filled from
 // the dice state and the roll interval, and applied, cancelled or closed back.
+#include "dialog_controls.h"
 #include "dice_state.h"
 #include "form1.h"
 #include "form2.h"
@@ -19,24 +20,6 @@
 namespace
 {
 
-template <typename T> T* find(const QObject& root, const QString& name)
-{
-    T* const found = root.findChild<T*>(name);
-    if (!found)
-        qFatal("no control named %s", qPrintable(name));
-    return found;
-}
-
-QString element(const QString& name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(name).arg(index);
-}
-
-int rows_of(const QString& stem)
-{
-    return stem.endsWith('b') ? 8 : 10;
-}
-
 QStringList texts(const QObject& dialog, const QString& prefix, const QString& stem,
                   const QString& suffix)
 {
@@ -51,14 +34,6 @@ QList<int> positions(const QObject& dialog, const QString& control, const QStrin
     QList<int> out;
     for (int r = 0; r < rows_of(stem); ++r)
         out << find<QAbstractSlider>(dialog, element(control + stem, r))->value();
-    return out;
-}
-
-QStringList texts_of(const QList<int>& numbers)
-{
-    QStringList out;
-    for (const int n : numbers)
-        out << QString::number(n);
     return out;
 }
 

@@ -1,0 +1,22 @@
+#include "fake_file_chooser.h"
+
+#include <QDir>
+
+std::optional<QString> FakeFileChooser::open(QWidget*)
+{
+    ++opens;
+    return pick();
+}
+
+std::optional<QString> FakeFileChooser::save(QWidget*)
+{
+    ++saves;
+    return pick();
+}
+
+std::optional<QString> FakeFileChooser::pick() const
+{
+    if (!browsed_to.isEmpty())
+        QDir::setCurrent(browsed_to);
+    return answer;
+}

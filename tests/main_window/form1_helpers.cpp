@@ -1,0 +1,42 @@
+#include "form1_helpers.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QList>
+
+QString program_folder()
+{
+    return QDir(QCoreApplication::applicationDirPath()).canonicalPath();
+}
+
+QString current_folder()
+{
+    return QDir::current().canonicalPath();
+}
+
+QByteArray parameter_text(const QByteArray& first_line, int replaced_line,
+                          const QByteArray& replacement, int line_count)
+{
+    QList<QByteArray> lines{first_line};
+    for (int f = 0; f <= 9; ++f)
+        lines << (f >= 1 && f <= 6 ? "50,50,50" : "0,0,0");
+    for (int c = 0; c <= 7; ++c)
+        lines << (c == 0 ? "50,50,50" : "0,0,0");
+    if (replaced_line > 0)
+        lines[replaced_line - 1] = replacement;
+    return lines.mid(0, line_count).join("\r\n") + "\r\n";
+}
+
+bool file_write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+bool same_state(const vexel::dice_state& a, const vexel::dice_state& b)
+{
+    return a.n == b.n && a.palette == b.palette && a.value_weight == b.value_weight &&
+           a.color_weight == b.color_weight && a.value_cum == b.value_cum &&
+           a.color_cum == b.color_cum;
+}

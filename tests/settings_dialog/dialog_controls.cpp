@@ -1,0 +1,19 @@
+#include "dialog_controls.h"
+
+QString element(const QString& name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(name).arg(index);
+}
+
+int rows_of(const QString& stem)
+{
+    return stem.endsWith('b') ? 8 : 10;
+}
+
+QStringList texts_of(const QList<int>& numbers)
+{
+    QStringList out;
+    for (const int n : numbers)
+        out << QString::number(n);
+    return out;
+}

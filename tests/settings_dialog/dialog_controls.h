@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+// The dialog's control named name, found anywhere below root; a missing one ends
+// the test program, since every check after it would read nothing.
+template <typename T> T* find(const QObject& root, const QString& name)
+{
+    T* const found = root.findChild<T*>(name);
+    if (!found)
+        qFatal("no control named %s", qPrintable(name));
+    return found;
+}
+
+// The object name of an array element: "Slider1b" and 3 give "Slider1b(3)".
+QString element(const QString& name, int index);
+
+// Rows of a weight table: "1" is die 1's face table (10 rows), "1b" its colour
+// table (8 rows).
+int rows_of(const QString& stem);
+
+QStringList texts_of(const QList<int>& numbers);
