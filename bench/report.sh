@@ -33,33 +33,16 @@ cmake --build "$build" -j "$(nproc)" \
   --target vexel least_dice tick_count bench_engine bench_settings_dialog churn >/dev/null ||
   exit 1
 
+# An X server of our own for churn (xvfb_start): on X11 each window puts its icon on
+# its X window for the window manager, which offscreen skips.
+source "$root/scripts/lib/xvfb.sh"
 work=$(mktemp -d)
-xvfb=""
 cleanup() {
-  [ -z "$xvfb" ] || { kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; }
+  [ -z "$xvfb_pid" ] || { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; }
   rm -rf "$work"
 }
 trap cleanup EXIT
 export QT_QPA_PLATFORM=offscreen
-
-# An X server of our own on a free display, for churn: on X11 each window puts its
-# icon on its X window for the window manager, which offscreen skips. Sets $display.
-xvfb_start() {
-  local candidate _
-  for _ in $(seq 10); do
-    candidate=$((100 + RANDOM % 800))
-    [ -e "/tmp/.X11-unix/X$candidate" ] || [ -e "/tmp/.X$candidate-lock" ] && continue
-    Xvfb ":$candidate" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-    xvfb=$!
-    for _ in $(seq 50); do
-      DISPLAY=":$candidate" xwininfo -root >/dev/null 2>&1 && { display=$candidate; return 0; }
-      sleep 0.1
-    done
-    kill "$xvfb" 2>/dev/null
-    xvfb=""
-  done
-  return 1
-}
 
 section() { printf '\n==== %s\n' "$1"; }
 
@@ -71,8 +54,8 @@ section "engine (bench_engine)"
 # The console reporter colours its table even into a pipe; the colours are dropped.
 "$build/bench/engine/bench_engine" 2>&1 | sed 's/\x1b\[[0-9;]*m//g' | tee "$work/engine"
 section "open/close churn (churn, under Xvfb)"
-if xvfb_start; then
-  DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$build/bench/soak/churn" 300 2>&1 | tee "$work/churn"
+if xvfb_start 1024x768x24; then
+  QT_QPA_PLATFORM=xcb "$build/bench/soak/churn" 300 2>&1 | tee "$work/churn"
 else
   echo "could not start Xvfb" | tee "$work/churn"
 fi

@@ -37,11 +37,6 @@ fi
 cmake --build "$build" --target vexel
 program=$root_dir/$build/bin/vexel
 
-# A display of our own, on a free number.
-for _ in $(seq 50); do
-  display=$((RANDOM % 800 + 100))
-  [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ] || break
-done
 pids=()
 cleanup() {
   local i
@@ -51,9 +46,10 @@ cleanup() {
   done
 }
 trap cleanup EXIT
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY=:$display
+# A display of our own, on a free number.
+source scripts/lib/xvfb.sh
+xvfb_start 1024x768x24 || { echo "could not start Xvfb" >&2; exit 1; }
+pids+=("$xvfb_pid")
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 
@@ -67,7 +63,6 @@ wait_until() { # wait_until <what> <command...>: up to 20 s
   echo "timed out waiting for $what" >&2
   return 1
 }
-wait_until "the X server" xdpyinfo
 jwm >/dev/null 2>&1 &
 pids+=($!)
 wait_until "the window manager" bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'

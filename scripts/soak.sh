@@ -57,24 +57,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# -noreset: by default Xvfb resets when its last client leaves, and a program that
-# connects during the reset fails to start.
-display=""
-for _ in $(seq 10); do
-  candidate=$((100 + RANDOM % 800))
-  [ -e "/tmp/.X11-unix/X$candidate" ] || [ -e "/tmp/.X$candidate-lock" ] && continue
-  Xvfb ":$candidate" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-  pids+=("$!")
-  for _ in $(seq 50); do
-    DISPLAY=":$candidate" xwininfo -root >/dev/null 2>&1 && { display=$candidate; break; }
-    sleep 0.1
-  done
-  [ -n "$display" ] && break
-done
-[ -n "$display" ] || { echo "could not start Xvfb" >&2; exit 1; }
-export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
+source scripts/lib/xvfb.sh
+xvfb_start 1024x768x24 || { echo "could not start Xvfb" >&2; exit 1; }
+pids+=("$xvfb_pid")
+export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
-echo "display :$display"
+echo "display :$xvfb_display"
 
 # CPU time of every thread of a process so far, in milliseconds.
 cpu_ms() {

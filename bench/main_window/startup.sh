@@ -30,20 +30,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-display=""
-for _ in 1 2 3 4 5 6 7 8 9 10; do
-  candidate=$((100 + RANDOM % 800))
-  [ -e "/tmp/.X11-unix/X$candidate" ] || [ -e "/tmp/.X$candidate-lock" ] && continue
-  Xvfb ":$candidate" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-  pids+=("$!")
-  for _ in $(seq 50); do
-    DISPLAY=":$candidate" xwininfo -root >/dev/null 2>&1 && { display=$candidate; break; }
-    sleep 0.1
-  done
-  [ -n "$display" ] && break
-done
-[ -n "$display" ] || { echo "could not start Xvfb" >&2; exit 1; }
-export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
+source "$here/../../scripts/lib/xvfb.sh"
+xvfb_start 1024x768x24 || { echo "could not start Xvfb" >&2; exit 1; }
+pids+=("$xvfb_pid")
+export QT_QPA_PLATFORM=xcb
 
 # CPU time of every thread of a process so far, in nanoseconds.
 cpu_ns() {
@@ -99,7 +89,7 @@ measure() {
     'BEGIN { printf "%.1f %.1f %d\n", (b - a) * 1000, c / 1e6, m }'
 }
 
-echo "display :$display, $rounds rounds, alternating"
+echo "display :$xvfb_display, $rounds rounds, alternating"
 : >"$work/vexel" && : >"$work/least"
 for round in $(seq "$rounds"); do
   for name in vexel least; do

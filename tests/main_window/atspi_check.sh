@@ -78,39 +78,23 @@ command -v dbus-run-session >/dev/null && command -v dbus-send >/dev/null ||
 [ -x "$python" ] && "$python" -c 'import pyatspi' 2>/dev/null ||
   skip "python3-pyatspi is not installed for $python"
 
+source "$here/../../scripts/lib/xvfb.sh"
 work=$(mktemp -d)
-xvfb=""
 cleanup() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-# A free display number picked at random, so parallel runs do not meet.
-for _ in 1 2 3 4 5 6 7 8 9 10; do
-  display=$((100 + RANDOM % 800))
-  [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] && continue
-  Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-  xvfb=$!
-  for _ in $(seq 100); do
-    [ -S "/tmp/.X11-unix/X$display" ] && break
-    kill -0 "$xvfb" 2>/dev/null || break
-    sleep 0.05
-  done
-  [ -S "/tmp/.X11-unix/X$display" ] && kill -0 "$xvfb" 2>/dev/null && break
-  kill "$xvfb" 2>/dev/null
-  wait "$xvfb" 2>/dev/null
-  xvfb=""
-done
-[ -n "$xvfb" ] || {
+xvfb_start 1280x1024x24 "$work/xvfb.log" || {
   echo "FAIL: could not start Xvfb"
-  cat "$work/xvfb.log"
+  cat "$work/xvfb.log" 2>/dev/null
   exit 1
 }
 
 mkdir -m 700 "$work/runtime"
 env -u AT_SPI_BUS_ADDRESS -u DBUS_SESSION_BUS_ADDRESS -u QT_QPA_PLATFORM \
-  DISPLAY=":$display" XDG_RUNTIME_DIR="$work/runtime" \
+  DISPLAY=":$xvfb_display" XDG_RUNTIME_DIR="$work/runtime" \
   dbus-run-session -- "$0" --in-session "$program" "$work"
 result=$?
 

@@ -7,6 +7,7 @@
 set -uo pipefail
 program=$1
 out=$2
+source "$(dirname "$0")/../../scripts/lib/xvfb.sh"
 
 for tool in Xvfb xdotool xwininfo import compare; do
   if ! command -v "$tool" >/dev/null; then
@@ -22,30 +23,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A free display number picked at random, so parallel runs do not meet.
-for attempt in 1 2 3 4 5 6 7 8 9 10; do
-  display=$((100 + RANDOM % 800))
-  [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] && continue
-  Xvfb ":$display" -screen 0 640x480x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-  xvfb=$!
-  for _ in $(seq 50); do
-    DISPLAY=":$display" xwininfo -root >/dev/null 2>&1 && break
-    kill -0 "$xvfb" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$xvfb" 2>/dev/null && DISPLAY=":$display" xwininfo -root >/dev/null 2>&1; then
-    pids+=("$xvfb")
-    break
-  fi
-  xvfb=""
-done
-[ -n "${xvfb:-}" ] || { echo "FAIL: could not start Xvfb"; exit 1; }
-export DISPLAY=":$display"
+xvfb_start 640x480x24 || { echo "FAIL: could not start Xvfb"; exit 1; }
+pids+=("$xvfb_pid")
 unset QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb
 
 "$program" >"$out/vexel-x11.log" 2>&1 &
-pids+=("$!")
+program_pid=$!
+pids+=("$program_pid")
 
 window=""
 for _ in $(seq 200); do
@@ -75,5 +60,5 @@ crop="100x20+18+$((height - 72 + 42))"
 differing=$(compare -metric AE <(convert "$out/vexel-start.png" -crop "$crop" png:-) \
   <(convert "$out/vexel-rolling.png" -crop "$crop" png:-) null: 2>&1)
 [ "${differing%% *}" != 0 ] || { echo "FAIL: START did not turn into STOP"; exit 1; }
-kill -0 "${pids[1]}" || { echo "FAIL: the program ended"; exit 1; }
+kill -0 "$program_pid" || { echo "FAIL: the program ended"; exit 1; }
 echo "PASS"
