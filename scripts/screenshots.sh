@@ -37,15 +37,9 @@ fi
 cmake --build "$build" --target vexel
 program=$root_dir/$build/bin/vexel
 
+source scripts/lib/processes.sh
 pids=()
-cleanup() {
-  local i
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || true
-    wait "${pids[i]}" 2>/dev/null || true
-  done
-}
-trap cleanup EXIT
+trap pids_stop EXIT
 # A display of our own, on a free number.
 source scripts/lib/xvfb.sh
 xvfb_start 1024x768x24 || { echo "could not start Xvfb" >&2; exit 1; }

@@ -46,13 +46,10 @@ echo "building them with the sanitizers in $asan"
 cmake --build "$asan" -j "$jobs" --target vexel churn >/dev/null
 
 work=$(mktemp -d)
+source scripts/lib/processes.sh
 pids=()
 cleanup() {
-  local i
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || true
-    wait "${pids[i]}" 2>/dev/null || true
-  done
+  pids_stop
   rm -rf "$work"
 }
 trap cleanup EXIT
