@@ -1,18 +1,45 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need, skipping
-# those already present. Uses sudo when not run as root.
+# Installs the Debian packages that building, running, testing and measuring need,
+# skipping those already present. Uses sudo when not run as root.
+#
+#   scripts/deps.sh                 what scripts/run.sh, scripts/test.sh, bench/ and
+#                                   scripts/soak.sh and fuzz.sh need
+#   scripts/deps.sh screenshots     that, and what scripts/screenshots.sh needs
+#   scripts/deps.sh icons           that, and what scripts/render_icons.sh needs
+#   scripts/deps.sh --list [GROUP]  prints the packages instead of installing them
+#
+# The test command's command guard (scripts/lib/command_guard.sh) reads this list:
+# a test that calls a command of any other package fails, naming it.
 set -euo pipefail
 
 packages=(
+  # build
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n qt6-l10n-tools
   libgtest-dev libbenchmark-dev
+  clang libclang-rt-14-dev
+  # the program's Japanese captions
   fonts-ipafont-gothic fonts-noto-cjk
+  # tests and benchmarks on a private X server, read over AT-SPI
   xvfb xauth x11-utils xdotool
   dbus at-spi2-core python3-pyatspi
-  clang libclang-rt-14-dev
+  # install tests
   desktop-file-utils appstream
 )
+case "${1:-}" in
+  --list) list=1; group=${2:-} ;;
+  *) list=0; group=${1:-} ;;
+esac
+case "$group" in
+  "") ;;
+  screenshots) packages+=(imagemagick jwm) ;;
+  icons) packages+=(librsvg2-bin imagemagick) ;;
+  *) echo "deps.sh: unknown group '$group'" >&2; exit 2 ;;
+esac
+if [ "$list" -eq 1 ]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -2,7 +2,7 @@
 # Renders the program's icon from its SVG source into the PNGs the repository
 # carries (ui/toolkit/icons/vexel-<size>.png). The build only uses the committed
 # PNGs, so this runs only after the SVG changes. Needs librsvg2-bin and
-# imagemagick (installed here when missing).
+# imagemagick, which `scripts/deps.sh icons` installs.
 #
 # The 32 px picture is the one the windows show: it is reduced to 16 colours
 # with one-bit transparency, like a classic 4-bit icon. The other sizes keep
@@ -12,15 +12,7 @@ cd "$(dirname "$0")/.."
 icons=ui/toolkit/icons
 svg=$icons/vexel.svg
 
-need=()
-command -v rsvg-convert >/dev/null || need+=(librsvg2-bin)
-[ -x /usr/bin/convert ] || need+=(imagemagick)
-if [ ${#need[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq --no-install-recommends "${need[@]}"
-fi
+scripts/deps.sh icons
 convert=/usr/bin/convert
 
 # Strip timestamps and other text chunks so that re-rendering an unchanged SVG

@@ -14,24 +14,15 @@
 #
 # Usage: scripts/screenshots.sh            (builds in build/)
 #        BUILD_DIR=other scripts/screenshots.sh
-# Needs, beyond scripts/deps.sh: imagemagick (import, convert) and jwm,
-# installed here when missing.
+# Needs, beyond what the tests need: imagemagick (import, convert) and jwm, which
+# `scripts/deps.sh screenshots` installs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root_dir=$PWD
 build=${BUILD_DIR:-build}
 out=docs/screenshots
 
-scripts/deps.sh
-need=()
-[ -x /usr/bin/import ] || need+=(imagemagick)
-command -v jwm >/dev/null || need+=(jwm)
-if [ ${#need[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${need[@]}"
-fi
+scripts/deps.sh screenshots
 
 [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target vexel
@@ -61,11 +52,11 @@ jwm >/dev/null 2>&1 &
 pids+=($!)
 wait_until "the window manager" bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 
-window_named() { xdotool search --onlyvisible --name "^$1\$" | tail -n 1; }
 wait_window() { # wait_window <title>: prints the window id once it is shown
-  wait_until "the window \"$1\"" bash -c "xdotool search --onlyvisible --name '^$1\$'"
+  local window
+  window=$(window_wait "$1") || { echo "timed out waiting for the window \"$1\"" >&2; return 1; }
   sleep 0.5 # let it paint
-  window_named "$1"
+  echo "$window"
 }
 shoot() { # shoot <window id> <file>: the window with its frame
   import -frame -window "$1" "$out/$2.tmp.png"
