@@ -36,9 +36,11 @@ cmake --build "$build" -j "$(nproc)" \
 # An X server of our own for churn (xvfb_start): on X11 each window puts its icon on
 # its X window for the window manager, which offscreen skips.
 source "$root/scripts/lib/xvfb.sh"
+source "$root/scripts/lib/processes.sh"
 work=$(mktemp -d)
+pids=()
 cleanup() {
-  [ -z "$xvfb_pid" ] || { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; }
+  pids_stop
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -55,6 +57,7 @@ section "engine (bench_engine)"
 "$build/bench/engine/bench_engine" 2>&1 | sed 's/\x1b\[[0-9;]*m//g' | tee "$work/engine"
 section "open/close churn (churn, under Xvfb)"
 if xvfb_start 1024x768x24; then
+  pids+=("$xvfb_pid")
   QT_QPA_PLATFORM=xcb "$build/bench/soak/churn" 300 2>&1 | tee "$work/churn"
 else
   echo "could not start Xvfb" | tee "$work/churn"

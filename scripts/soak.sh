@@ -61,15 +61,7 @@ export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 echo "display :$xvfb_display"
 
-# CPU time of every thread of a process so far, in milliseconds.
-cpu_ms() {
-  local total=0 t run
-  for t in /proc/"$1"/task/*/schedstat; do
-    read -r run _ <"$t" || continue
-    total=$((total + run))
-  done
-  echo $((total / 1000000))
-}
+cpu_ms() { echo $(($(process_cpu_ns "$1") / 1000000)); }
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
 
 # Starts a program, waits for its main window and presses START. Sets $pid and
@@ -78,14 +70,7 @@ start_rolling() { # start_rolling <program> <log>
   "$1" >"$2" 2>&1 &
   pid=$!
   pids+=("$pid")
-  window=""
-  for _ in $(seq 300); do
-    window=$(xdotool search --onlyvisible --pid "$pid" --name '^VEXEL$' 2>/dev/null | head -n1) || true
-    [ -n "$window" ] && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  [ -n "$window" ] || { echo "no VEXEL window appeared"; cat "$2"; return 1; }
+  window=$(window_wait VEXEL "$pid") || { echo "no VEXEL window appeared"; cat "$2"; return 1; }
   sleep 1
   local idle0 idle1 busy1 height
   idle0=$(cpu_ms "$pid")

@@ -3,15 +3,40 @@
 # under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer. In between,
 # the parameter-file reader is fuzzed for a minute (FUZZ_SECONDS to change that, 0 to
 # skip); its full log stays in build-fuzz/fuzz.log.
+#
+# Two guards keep the suite honest for the next clean machine:
+#  - the command guard (scripts/lib/command_guard.sh): a test that calls a command
+#    of a package that scripts/deps.sh does not install fails, naming both;
+#  - the tests run with an empty HOME of their own, which must still be empty after
+#    them: every test keeps its files inside the build folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+source scripts/lib/command_guard.sh
+command_guard_on build-guard
+
+outer_home=$PWD/build-guard/home
+suite() { # suite BUILD_DIR: runs its tests, then checks both guards
+  rm -rf "$outer_home"
+  mkdir -p "$outer_home"
+  local status=0
+  env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_STATE_HOME -u XDG_CACHE_HOME \
+    HOME="$outer_home" ctest --test-dir "$1" -j "$jobs" --output-on-failure || status=$?
+  command_guard_check || status=1
+  if [ -n "$(ls -A "$outer_home")" ]; then
+    echo "tests wrote into the home folder:" >&2
+    (cd "$outer_home" && find . -mindepth 1 | sed 's/^/  /') >&2
+    status=1
+  fi
+  return "$status"
+}
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j "$jobs"
-ctest --test-dir build -j "$jobs" --output-on-failure
+suite build
 
 fuzz_seconds=${FUZZ_SECONDS:-60}
 if [ "$fuzz_seconds" -gt 0 ]; then
@@ -24,9 +49,9 @@ if [ "$fuzz_seconds" -gt 0 ]; then
     exit 1
   fi
 fi
+command_guard_check
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEXEL_SANITIZE=ON \
   -DVEXEL_BENCH=OFF >/dev/null
 cmake --build build-sanitize -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-sanitize -j "$jobs" --output-on-failure
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 suite build-sanitize

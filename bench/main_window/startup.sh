@@ -22,10 +22,10 @@ for tool in Xvfb xev xwininfo xdotool; do
 done
 
 work=$(mktemp -d)
+source "$here/../../scripts/lib/processes.sh"
 pids=()
 cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
+  pids_stop
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -34,16 +34,6 @@ source "$here/../../scripts/lib/xvfb.sh"
 xvfb_start 1024x768x24 || { echo "could not start Xvfb" >&2; exit 1; }
 pids+=("$xvfb_pid")
 export QT_QPA_PLATFORM=xcb
-
-# CPU time of every thread of a process so far, in nanoseconds.
-cpu_ns() {
-  local total=0 t run
-  for t in /proc/"$1"/task/*/schedstat; do
-    read -r run _ <"$t" || continue
-    total=$((total + run))
-  done
-  echo "$total"
-}
 
 # One run: start, wait for the map, press START, roll 10 s, read CPU and peak RSS.
 # Prints "<startup ms> <cpu ms> <peak rss kB>".
@@ -75,9 +65,9 @@ measure() {
   xdotool mousemove --window "$window" 68 $((height - 72 + 52)) click 1
   sleep 1
   local c0 c1
-  c0=$(cpu_ns "$pid")
+  c0=$(process_cpu_ns "$pid")
   sleep 10
-  c1=$(cpu_ns "$pid")
+  c1=$(process_cpu_ns "$pid")
   local hwm
   hwm=$(awk '/VmHWM/ {print $2}' /proc/"$pid"/status)
   kill "$pid"

@@ -79,9 +79,11 @@ command -v dbus-run-session >/dev/null && command -v dbus-send >/dev/null ||
   skip "python3-pyatspi is not installed for $python"
 
 source "$here/../../scripts/lib/xvfb.sh"
+source "$here/../../scripts/lib/processes.sh"
 work=$(mktemp -d)
+pids=()
 cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  pids_stop
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -91,6 +93,7 @@ xvfb_start 1280x1024x24 "$work/xvfb.log" || {
   cat "$work/xvfb.log" 2>/dev/null
   exit 1
 }
+pids+=("$xvfb_pid")
 
 mkdir -m 700 "$work/runtime"
 env -u AT_SPI_BUS_ADDRESS -u DBUS_SESSION_BUS_ADDRESS -u QT_QPA_PLATFORM \
