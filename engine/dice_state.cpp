@@ -21,6 +21,17 @@ void initial_weights_set(dice_state& state)
             table[c] = standard_color_weight(c);
 }
 
+dice_state startup_state(rgb window_background)
+{
+    dice_state state;
+    state.n = standard_dice_count;
+    palette_fill(state, window_background);
+    initial_weights_set(state);
+    value_table_make(state);
+    color_table_make(state);
+    return state;
+}
+
 namespace
 {
 

@@ -63,6 +63,10 @@ inline constexpr std::array<rgb, color_count - 1> fixed_colors = {
 void palette_fill(dice_state& state, rgb window_background);
 void initial_weights_set(dice_state& state);
 
+// The state the program starts with: the standard dice count and pattern for every
+// die, the palette around the window's background, and tables built to match.
+dice_state startup_state(rgb window_background);
+
 void value_table_make(dice_state& state);
 void color_table_make(dice_state& state);
 

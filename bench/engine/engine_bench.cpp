@@ -27,20 +27,10 @@ void repeated(benchmark::internal::Benchmark* bench)
     bench->Repetitions(10)->ComputeStatistics("min", fastest)->ReportAggregatesOnly(true);
 }
 
-vexel::dice_state startup_state()
-{
-    vexel::dice_state state;
-    vexel::palette_fill(state, 0xF0F0F0);
-    vexel::initial_weights_set(state);
-    vexel::value_table_make(state);
-    vexel::color_table_make(state);
-    return state;
-}
-
 // One tick of three dice: six draws, six scans, six display calls.
 void dice_roll_three(benchmark::State& bench)
 {
-    const auto state = startup_state();
+    const auto state = vexel::startup_state(0xF0F0F0);
     vexel::clock_random source;
     sink_display display;
     for (auto _ : bench)
@@ -63,12 +53,12 @@ void parameter_load_valid(benchmark::State& bench)
 {
     const auto path = std::filesystem::temp_directory_path() /
                       ("vexel-bench-" + std::to_string(::getpid()) + ".pmr");
-    const auto saved = startup_state();
+    const auto saved = vexel::startup_state(0xF0F0F0);
     if (vexel::parameter_save(path, saved, 50)) {
         bench.SkipWithError("cannot write the file to load");
         return;
     }
-    auto state = startup_state();
+    auto state = vexel::startup_state(0xF0F0F0);
     int interval = 0;
     for (auto _ : bench)
         if (vexel::parameter_load(path, state, interval))

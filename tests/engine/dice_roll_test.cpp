@@ -13,16 +13,6 @@ namespace
 
 constexpr rgb window_colour = 0x102030;
 
-dice_state startup_state()
-{
-    dice_state state;
-    palette_fill(state, window_colour);
-    initial_weights_set(state);
-    value_table_make(state);
-    color_table_make(state);
-    return state;
-}
-
 template <std::size_t N> int total(const std::array<std::int16_t, N>& weights)
 {
     return std::accumulate(weights.begin(), weights.end(), 0);
@@ -64,7 +54,7 @@ constexpr face_table only_face_9{0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
 TEST_P(FaceDraw, picks_the_smallest_face_whose_cumulative_entry_reaches_r)
 {
     const auto& c = GetParam();
-    auto state = startup_state();
+    auto state = startup_state(window_colour);
     state.n = 1;
     state.value_weight[0] = c.weights;
     value_table_make(state);
@@ -98,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(ColourDraw, picks_the_smallest_colour_whose_cumulative_entry_reaches_r)
 {
     const auto& c = GetParam();
-    auto state = startup_state();
+    auto state = startup_state(window_colour);
     state.n = 1;
     state.color_weight[0] = c.weights;
     color_table_make(state);
@@ -120,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DiceRoll, draws_face_then_colour_die_by_die)
 {
-    auto state = startup_state();
+    auto state = startup_state(window_colour);
     for (int d = 1; d <= dice_max; ++d) {
         state.value_weight[die_index(d)].fill(10);
         state.color_weight[die_index(d)].fill(10);
@@ -131,7 +121,7 @@ TEST(DiceRoll, draws_face_then_colour_die_by_die)
                             u_for(1, 100), u_for(80, 80)});
     recording_display display;
     dice_roll(state, source, display);
-    EXPECT_EQ(source.taken(), 6u);
+    EXPECT_EQ(source.taken(), 6);
     EXPECT_EQ(display.calls,
               (std::vector<std::string>{"text 1 3", "color 1 0000ff", "text 2 7", "color 2 ff0000",
                                         "text 3 0", "color 3 ffffff"}));
@@ -143,12 +133,12 @@ class DiceCount : public testing::TestWithParam<int>
 
 TEST_P(DiceCount, rolls_only_dice_up_to_n)
 {
-    auto state = startup_state();
+    auto state = startup_state(window_colour);
     state.n = static_cast<std::int16_t>(GetParam());
     scripted_random source(std::vector<float>(6, 0.0f));
     recording_display display;
     dice_roll(state, source, display);
-    EXPECT_EQ(source.taken(), 2u * static_cast<unsigned>(state.n));
+    EXPECT_EQ(source.taken(), 2 * state.n);
     std::vector<std::string> expected;
     for (int d = 1; d <= state.n; ++d) {
         expected.push_back("text " + std::to_string(d) + " 1");
@@ -224,7 +214,7 @@ class tally_display final : public dice_display
 TEST_P(Shares, every_face_and_colour_comes_up_at_its_share)
 {
     constexpr int draws = 200'000;
-    auto state = startup_state();
+    auto state = startup_state(window_colour);
     state.palette = {0, 1, 2, 3, 4, 5, 6, 7}; // distinct, so a colour tells its index
     state.n = 1;
     state.value_weight[0] = GetParam().faces;

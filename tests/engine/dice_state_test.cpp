@@ -5,24 +5,9 @@
 
 using namespace vexel;
 
-namespace
-{
-
-dice_state startup_state()
-{
-    dice_state state;
-    palette_fill(state, 0xF0F0F0);
-    initial_weights_set(state);
-    value_table_make(state);
-    color_table_make(state);
-    return state;
-}
-
-} // namespace
-
 TEST(DiceState, startup_tables_are_those_of_an_ordinary_die_on_colour_0)
 {
-    const auto state = startup_state();
+    const auto state = startup_state(0xF0F0F0);
     EXPECT_EQ(state.n, 3);
     for (int d = 1; d <= dice_max; ++d) {
         EXPECT_EQ(state.value_cum[die_index(d)],
@@ -50,7 +35,7 @@ class TableMake : public testing::TestWithParam<rebuild_case>
 TEST_P(TableMake, cumulative_entry_is_the_sum_of_the_weights_up_to_it)
 {
     const auto& c = GetParam();
-    auto state = startup_state();
+    auto state = startup_state(0xF0F0F0);
     state.value_weight[1] = c.faces;
     state.color_weight[1] = c.colors;
     value_table_make(state);
@@ -82,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DiceState, rebuild_covers_dice_beyond_n)
 {
     // A die that is not shown keeps live tables, so showing it again needs no rebuild.
-    auto state = startup_state();
+    auto state = startup_state(0xF0F0F0);
     state.n = 1;
     state.value_weight[2] = face_table{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     state.color_weight[2] = color_table{8, 7, 6, 5, 4, 3, 2, 1};
@@ -105,7 +90,7 @@ class StateValid : public testing::TestWithParam<validity_case>
 
 TEST_P(StateValid, accepts_only_what_the_program_could_have_produced)
 {
-    auto state = startup_state();
+    auto state = startup_state(0xF0F0F0);
     GetParam().change(state);
     EXPECT_EQ(dice_state_valid(state), GetParam().valid);
 }

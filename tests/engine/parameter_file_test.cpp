@@ -35,21 +35,11 @@ const std::string startup_file = "3,50\r\n"
                                  "0,0,0\r\n"
                                  "0,0,0\r\n";
 
-dice_state startup_state()
-{
-    dice_state state;
-    palette_fill(state, 0xD4D0C8);
-    initial_weights_set(state);
-    value_table_make(state);
-    color_table_make(state);
-    return state;
-}
-
 // Differs from the start-up state in every number a file holds, so a load that stores
 // anything at all shows.
 dice_state distinct_state()
 {
-    auto state = startup_state();
+    auto state = startup_state(0xD4D0C8);
     state.n = 2;
     for (std::size_t d = 0; d < dice_max; ++d) {
         for (std::size_t f = 0; f < face_count; ++f)
@@ -96,7 +86,7 @@ TEST(ParameterSave, startup_state_gives_the_153_byte_file)
 {
     temp_folder folder;
     const auto path = folder / "startup.pmr";
-    EXPECT_EQ(parameter_save(path, startup_state(), 50), std::nullopt);
+    EXPECT_EQ(parameter_save(path, startup_state(0xD4D0C8), 50), std::nullopt);
     const auto bytes = file_bytes(path);
     EXPECT_EQ(bytes.size(), 153u);
     EXPECT_EQ(bytes, startup_file);
@@ -111,7 +101,7 @@ TEST(ParameterFile, save_then_load_restores_n_interval_and_every_weight)
     ASSERT_EQ(parameter_save(path, saved, 1000), std::nullopt);
     EXPECT_EQ(file_bytes(path).substr(0, 8), "1,1000\r\n");
 
-    auto loaded = startup_state();
+    auto loaded = startup_state(0xD4D0C8);
     int interval = 50;
     ASSERT_EQ(parameter_load(path, loaded, interval), std::nullopt);
     EXPECT_EQ(interval, 1000);
@@ -123,7 +113,7 @@ TEST(ParameterSave, saving_over_a_longer_file_leaves_nothing_of_it)
     temp_folder folder;
     const auto path = folder / "old.pmr";
     file_write(path, startup_file + std::string(4000, 'x'));
-    ASSERT_EQ(parameter_save(path, startup_state(), 50), std::nullopt);
+    ASSERT_EQ(parameter_save(path, startup_state(0xD4D0C8), 50), std::nullopt);
     EXPECT_EQ(file_bytes(path), startup_file);
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"old.pmr"});
 }
@@ -134,7 +124,7 @@ TEST(ParameterSave, an_existing_file_keeps_its_permission_bits)
     const auto path = folder / "shared.pmr";
     file_write(path, "old");
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-    ASSERT_EQ(parameter_save(path, startup_state(), 50), std::nullopt);
+    ASSERT_EQ(parameter_save(path, startup_state(0xD4D0C8), 50), std::nullopt);
     struct stat status {
     };
     ASSERT_EQ(::stat(path.c_str(), &status), 0);
@@ -149,7 +139,7 @@ TEST(ParameterSave, saving_through_a_link_replaces_the_file_it_names)
     std::filesystem::create_directory(folder / "real");
     file_write(folder / "real" / "target.pmr", "old");
     std::filesystem::create_symlink("real/target.pmr", folder / "link.pmr");
-    ASSERT_EQ(parameter_save(folder / "link.pmr", startup_state(), 50), std::nullopt);
+    ASSERT_EQ(parameter_save(folder / "link.pmr", startup_state(0xD4D0C8), 50), std::nullopt);
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.pmr"));
     EXPECT_EQ(file_bytes(folder / "real" / "target.pmr"), startup_file);
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"link.pmr", "real"}));
@@ -166,7 +156,7 @@ TEST(ParameterFile, japanese_folder_and_file_names_save_and_load)
     const auto path = sub / std::filesystem::path(u8"サイコロ設定.pmr");
     const auto saved = distinct_state();
     ASSERT_EQ(parameter_save(path, saved, 350), std::nullopt);
-    auto loaded = startup_state();
+    auto loaded = startup_state(0xD4D0C8);
     int interval = 50;
     ASSERT_EQ(parameter_load(path, loaded, interval), std::nullopt);
     EXPECT_EQ(loaded, saved);
@@ -196,7 +186,7 @@ TEST_P(GoodFile, loads_the_startup_values)
     auto state = distinct_state();
     int interval = 700;
     ASSERT_EQ(parameter_load(path, state, interval), std::nullopt);
-    EXPECT_EQ(state, startup_state());
+    EXPECT_EQ(state, startup_state(0xD4D0C8));
     EXPECT_EQ(interval, 50);
 }
 
@@ -347,7 +337,7 @@ TEST_P(FailingSave, keeps_the_old_file_and_leaves_no_temporary_file)
     const std::string old = "old content that must survive\r\n";
     file_write(path, old);
     failing_calls calls(c.call, c.error);
-    const auto error = parameter_save(path, startup_state(), 50, calls);
+    const auto error = parameter_save(path, startup_state(0xD4D0C8), 50, calls);
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->problem, c.problem);
     EXPECT_EQ(error->detail, std::generic_category().message(c.error));
@@ -355,7 +345,7 @@ TEST_P(FailingSave, keeps_the_old_file_and_leaves_no_temporary_file)
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"kept.pmr"});
 
     // Nothing of the failure lingers to spoil the next save.
-    EXPECT_EQ(parameter_save(path, startup_state(), 50), std::nullopt);
+    EXPECT_EQ(parameter_save(path, startup_state(0xD4D0C8), 50), std::nullopt);
     EXPECT_EQ(file_bytes(path), startup_file);
 }
 
@@ -384,7 +374,7 @@ TEST(ParameterSave, a_file_size_limit_hit_part_way_keeps_the_old_file)
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{100, 100};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        const auto error = parameter_save(path, startup_state(), 50);
+        const auto error = parameter_save(path, startup_state(0xD4D0C8), 50);
         const bool as_expected = error && error->problem == cannot_write &&
                                  error->detail == std::generic_category().message(EFBIG);
         ::_exit(as_expected ? 0 : 1);
@@ -404,7 +394,7 @@ TEST(ParameterSave, targets_that_cannot_be_a_file_fail_cleanly)
     ASSERT_EQ(::mkfifo((folder / "pipe.pmr").c_str(), 0600), 0);
     for (const char* name : {"missing/x.pmr", "a folder.pmr", "a folder.pmr/", "pipe.pmr"}) {
         SCOPED_TRACE(name);
-        const auto error = parameter_save(folder / name, startup_state(), 50);
+        const auto error = parameter_save(folder / name, startup_state(0xD4D0C8), 50);
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->problem, cannot_open);
         EXPECT_FALSE(error->detail.empty());

@@ -31,7 +31,7 @@ TEST_P(RandomRange, maps_u_onto_the_range_with_one_value_taken)
     const auto& c = GetParam();
     scripted_random source({c.u});
     EXPECT_EQ(random_range(source, c.lo, c.hi), c.expected);
-    EXPECT_EQ(source.taken(), 1u);
+    EXPECT_EQ(source.taken(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

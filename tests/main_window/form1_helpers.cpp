@@ -33,10 +33,3 @@ bool file_write(const QString& path, const QByteArray& bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
-
-bool same_state(const vexel::dice_state& a, const vexel::dice_state& b)
-{
-    return a.n == b.n && a.palette == b.palette && a.value_weight == b.value_weight &&
-           a.color_weight == b.color_weight && a.value_cum == b.value_cum &&
-           a.color_cum == b.color_cum;
-}

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "dice_state.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,6 +16,3 @@ QByteArray parameter_text(const QByteArray& first_line, int replaced_line = 0,
                           const QByteArray& replacement = {}, int line_count = 19);
 
 bool file_write(const QString& path, const QByteArray& bytes);
-
-// Every field of the dice state, the running totals included.
-bool same_state(const vexel::dice_state& a, const vexel::dice_state& b);

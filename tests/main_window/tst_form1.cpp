@@ -4,6 +4,7 @@
 #include "form1_helpers.h"
 #include "help_viewer.h"
 #include "modal_closer.h"
+#include "scripted_random.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -25,29 +26,16 @@
 namespace
 {
 
-// Hands out the given values over and over and counts how many were taken.
-class ScriptedRandom final : public vexel::random_source
-{
-  public:
-    explicit ScriptedRandom(std::vector<float> values) : values_(std::move(values)) {}
-    float next() override { return values_[static_cast<std::size_t>(calls++) % values_.size()]; }
-
-    int calls = 0;
-
-  private:
-    std::vector<float> values_;
-};
-
 struct Fixture {
     FakeFileChooser* chooser;
-    ScriptedRandom* random;
+    scripted_random* random;
     std::unique_ptr<Form1> form;
 };
 
 Fixture form_make(std::vector<float> values = {0.0f})
 {
     auto chooser = std::make_unique<FakeFileChooser>();
-    auto random = std::make_unique<ScriptedRandom>(std::move(values));
+    auto random = std::make_unique<scripted_random>(std::move(values));
     Fixture fixture{chooser.get(), random.get(), nullptr};
     fixture.form = std::make_unique<Form1>(std::move(chooser), std::move(random));
     return fixture;
@@ -142,7 +130,7 @@ void TestForm1::window_has_its_design_at_start_up()
     QCOMPARE(form.Timer1->interval(), 50);
     QCOMPARE(form.Timer1->timerType(), Qt::PreciseTimer);
     QVERIFY(!form.Timer1->isActive());
-    QCOMPARE(fixture.random->calls, 0);
+    QCOMPARE(fixture.random->taken(), 0);
 }
 
 void TestForm1::client_area_has_design_size_below_the_menu_bar()
@@ -302,13 +290,13 @@ void TestForm1::first_roll_comes_with_the_first_tick_not_the_press()
 
     form.Command1_Click();
     QCoreApplication::processEvents();
-    QCOMPARE(fixture.random->calls, ticks.size() * 6);
+    QCOMPARE(fixture.random->taken(), ticks.size() * 6);
     if (ticks.isEmpty())
         QCOMPARE(die(form, 1)->text(), QStringLiteral("1"));
 
     QVERIFY(ticks.wait());
     // Every tick rolls three dice, a face and a colour each, and nothing else does.
-    QCOMPARE(fixture.random->calls, ticks.size() * 6);
+    QCOMPARE(fixture.random->taken(), ticks.size() * 6);
     QCOMPARE(die(form, 1)->text(), QStringLiteral("6"));
 }
 
@@ -382,10 +370,10 @@ void TestForm1::stop_keeps_last_digits_and_colours()
     form.Command1_Click();
     QVERIFY(ticks.wait());
     form.Command1_Click();
-    const int taken = fixture.random->calls;
+    const int taken = fixture.random->taken();
 
     QTest::qWait(4 * form.Timer1->interval());
-    QCOMPARE(fixture.random->calls, taken);
+    QCOMPARE(fixture.random->taken(), taken);
     QCOMPARE(die(form, 2)->text(), QStringLiteral("4"));
     QCOMPARE(die(form, 2)->palette().color(QPalette::Window), QColor(0, 0, 255));
     QCOMPARE(die(form, 1)->palette().color(QPalette::Window).rgb() & 0xFFFFFF, state.palette[0]);
@@ -403,7 +391,7 @@ void TestForm1::dice_beyond_n_keep_what_they_showed()
     QVERIFY(ticks.wait());
     form.Command1_Click();
 
-    QCOMPARE(fixture.random->calls, ticks.size() * 2);
+    QCOMPARE(fixture.random->taken(), ticks.size() * 2);
     QCOMPARE(die(form, 1)->text(), QStringLiteral("6"));
     QCOMPARE(die(form, 2)->text(), QStringLiteral("1"));
     QCOMPARE(die(form, 3)->text(), QStringLiteral("1"));
@@ -532,7 +520,7 @@ void TestForm1::cancelled_dialog_changes_nothing_and_stays_silent()
     QCOMPARE(closer.seen, 0);
     QCOMPARE(current_folder(), program_folder());
     QVERIFY(QDir(browsed.path()).isEmpty());
-    QVERIFY(same_state(before, form.state()));
+    QVERIFY(before == form.state());
     QCOMPARE(form.Timer1->interval(), 50);
 }
 
@@ -576,7 +564,7 @@ void TestForm1::failed_load_warns_and_changes_nothing()
     QVERIFY2(closer.text.contains(path), qPrintable(closer.text));
     QVERIFY2(closer.text.contains(reason), qPrintable(closer.text));
     QCOMPARE(current_folder(), program_folder());
-    QVERIFY(same_state(before, form.state()));
+    QVERIFY(before == form.state());
     QCOMPARE(form.Timer1->interval(), 50);
     QVERIFY(!die(form, 3)->isHidden());
 }

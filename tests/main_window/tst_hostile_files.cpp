@@ -241,7 +241,7 @@ void TestHostileFiles::failure_warns_changes_nothing_and_next_commands_work()
     QVERIFY2(closer.text.contains(QStringLiteral("理由: ") + reason), qPrintable(closer.text));
     QCOMPARE(snapshot(chosen.path()), files_before);
     QCOMPARE(current_folder(), program_folder());
-    QVERIFY(same_state(before, form.state()));
+    QVERIFY(before == form.state());
     QCOMPARE(form.Timer1->interval(), 300);
     QVERIFY(die_shown(form, 2));
     QVERIFY(!die_shown(form, 3));
@@ -284,7 +284,7 @@ void TestHostileFiles::japanese_names_save_and_load_back()
     loader.form->mnuload_Click();
     QCOMPARE(closer.seen, 0);
     QCOMPARE(current_folder(), program_folder());
-    QVERIFY(same_state(saver.form->state(), loader.form->state()));
+    QVERIFY(saver.form->state() == loader.form->state());
     QCOMPARE(loader.form->Timer1->interval(), 300);
     QVERIFY(die_shown(*loader.form, 2));
     QVERIFY(!die_shown(*loader.form, 3));

@@ -233,11 +233,7 @@ class TestSettingsOverForm1 : public QObject
         find<QPushButton>(dialog, apply ? "Command1" : "Command2")->click();
         settle();
 
-        vexel::dice_state standard = before;
-        vexel::initial_weights_set(standard);
-        standard.n = 3;
-        vexel::value_table_make(standard);
-        vexel::color_table_make(standard);
+        const vexel::dice_state standard = vexel::startup_state(before.palette[0]);
         const vexel::dice_state& expected = apply ? standard : before;
         QCOMPARE(state.n, expected.n);
         QCOMPARE(state.value_weight, expected.value_weight);

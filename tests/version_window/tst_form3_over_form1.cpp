@@ -1,6 +1,6 @@
-#include "counting_random.h"
 #include "form1.h"
 #include "form3.h"
+#include "scripted_random.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -36,8 +36,10 @@ class TestForm3OverForm1 : public QObject
   private slots:
     void init()
     {
-        draws_ = 0;
-        main_ = std::make_unique<Form1>(nullptr, std::make_unique<counting_random>(&draws_));
+        // Seven steps, so each die's draw differs from its previous one on every tick.
+        auto random = std::make_unique<scripted_random>(spread_values(7));
+        random_ = random.get();
+        main_ = std::make_unique<Form1>(nullptr, std::move(random));
         main_->show();
     }
     void cleanup()
@@ -80,8 +82,8 @@ class TestForm3OverForm1 : public QObject
         QVERIFY(!main_->isEnabled());
 
         const QStringList before = dice_texts(*main_);
-        const int draws_before = draws_;
-        QVERIFY(QTest::qWaitFor([&] { return draws_ >= draws_before + 6 * 3; }));
+        const int draws_before = random_->taken();
+        QVERIFY(QTest::qWaitFor([&] { return random_->taken() >= draws_before + 6 * 3; }));
         QVERIFY(main_->Timer1->isActive());
         QVERIFY(dice_texts(*main_) != before);
         QVERIFY(form->isVisible());
@@ -96,7 +98,7 @@ class TestForm3OverForm1 : public QObject
     }
 
   private:
-    int draws_ = 0;
+    scripted_random* random_ = nullptr;
     std::unique_ptr<Form1> main_;
 };
 

@@ -43,7 +43,6 @@ constexpr int client_height = 1080;
 constexpr int die_top = 0;
 constexpr int die_height = 495;
 constexpr int die_point_size = 24;
-constexpr int roll_interval_ms = 50;
 
 const QString pmr_filter = QStringLiteral("(*.pmr)");
 
@@ -104,7 +103,7 @@ void Form1::controls_create()
     Timer1->setObjectName(QStringLiteral("Timer1"));
     // A coarse timer may slip by up to 5 %, and the interval is what the user set.
     Timer1->setTimerType(Qt::PreciseTimer);
-    Timer1->setInterval(roll_interval_ms);
+    Timer1->setInterval(vexel::standard_interval_ms);
     connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
 }
 
@@ -156,12 +155,8 @@ void Form1::Form_Load()
     if (!random_)
         random_ = std::make_unique<vexel::clock_random>();
     program_folder_enter();
-    state_.n = 3;
+    state_ = vexel::startup_state(palette().color(QPalette::Window).rgb() & 0xFFFFFFu);
     dice_arrange();
-    vexel::palette_fill(state_, palette().color(QPalette::Window).rgb() & 0xFFFFFFu);
-    vexel::initial_weights_set(state_);
-    vexel::value_table_make(state_);
-    vexel::color_table_make(state_);
 }
 
 void Form1::dice_arrange()

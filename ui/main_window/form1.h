@@ -37,7 +37,8 @@ class Form1 : public QMainWindow, private vexel::dice_display
     const vexel::dice_state& state() const { return state_; }
 
     void dice_arrange();
-    // Called by the settings dialog's apply button.
+    // Copies the open settings dialog's values into the state and the timer; runs
+    // when the dialog signals that its apply button was pressed.
     void parameter_set();
 
     // Menu handlers, public so tests and benchmarks drive them as a click would.
