@@ -63,6 +63,9 @@ inline constexpr std::array<rgb, color_count - 1> fixed_colors = {
 void palette_fill(dice_state& state, rgb window_background);
 void initial_weights_set(dice_state& state);
 
+// A weight the settings dialog can show and the roll can draw from: 0..weight_max.
+bool weight_in_range(int weight);
+
 void value_table_make(dice_state& state);
 void color_table_make(dice_state& state);
 

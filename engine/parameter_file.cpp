@@ -28,6 +28,17 @@ file_error os_error(file_problem problem, int error)
     return file_error{problem, 0, 0, std::generic_category().message(error)};
 }
 
+// Only a regular file is read or written: a folder cannot hold the text, and a
+// device or a pipe would be written to or read from instead of a file.
+std::optional<file_error> regular_file_check(const struct stat& status)
+{
+    if (S_ISDIR(status.st_mode))
+        return os_error(file_problem::cannot_open, EISDIR);
+    if (!S_ISREG(status.st_mode))
+        return file_error{file_problem::cannot_open, 0, 0, "not a regular file"};
+    return std::nullopt;
+}
+
 // ---- writing
 
 void append_line(std::string& text, std::initializer_list<int> values)
@@ -139,10 +150,8 @@ std::optional<file_error> target_check(const std::filesystem::path& target,
             return std::nullopt;
         return os_error(file_problem::cannot_open, errno);
     }
-    if (S_ISDIR(status.st_mode))
-        return os_error(file_problem::cannot_open, EISDIR);
-    if (!S_ISREG(status.st_mode))
-        return file_error{file_problem::cannot_open, 0, 0, "not a regular file"};
+    if (auto refused = regular_file_check(status))
+        return refused;
     mode = status.st_mode & 07777;
     return std::nullopt;
 }
@@ -159,10 +168,8 @@ std::optional<file_error> open_for_reading(const std::filesystem::path& path, st
     std::optional<file_error> refused;
     if (::fstat(fd, &status) != 0)
         refused = os_error(file_problem::cannot_open, errno);
-    else if (S_ISDIR(status.st_mode))
-        refused = os_error(file_problem::cannot_open, EISDIR);
-    else if (!S_ISREG(status.st_mode))
-        refused = file_error{file_problem::cannot_open, 0, 0, "not a regular file"};
+    else
+        refused = regular_file_check(status);
     if (!refused) {
         file = ::fdopen(fd, "rb");
         if (file)
@@ -176,11 +183,6 @@ std::optional<file_error> open_for_reading(const std::filesystem::path& path, st
 template <std::size_t N> bool all_zero(const std::array<std::int16_t, N>& weights)
 {
     return std::all_of(weights.begin(), weights.end(), [](std::int16_t w) { return w == 0; });
-}
-
-bool weight_in_range(std::int16_t value)
-{
-    return value >= 0 && value <= weight_max;
 }
 
 // Puts a weight into its table, entry after entry with the three dice side by side;
