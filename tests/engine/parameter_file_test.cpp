@@ -501,6 +501,7 @@ class UnprivilegedSave : public testing::TestWithParam<unprivileged_save>
 
 TEST_P(UnprivilegedSave, writes_what_the_user_may_write_and_nothing_else)
 {
+    // Root passes every permission check: only an ordinary user shows what one refuses.
     const auto& c = GetParam();
     if (!privileged() && (c.folder_owner == owner::root || c.file_owner == owner::root))
         GTEST_SKIP() << "only root can give a file to another user";
@@ -579,6 +580,7 @@ class DanglingLink : public testing::TestWithParam<dangling_link>
 
 TEST_P(DanglingLink, creates_the_file_it_names_and_stays_a_link)
 {
+    // Renaming a new file over the link would turn the link into a plain file.
     const auto& c = GetParam();
     temp_folder base(std::filesystem::current_path());
     const auto folder = base / "chosen";
@@ -619,6 +621,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ParameterSave, a_replaced_file_keeps_its_owner_and_group)
 {
+    // A renamed new file belongs to whoever saved it; a file written in place never did.
     if (!privileged())
         GTEST_SKIP() << "only root can save a file that belongs to another user";
     temp_folder folder(std::filesystem::current_path());
@@ -650,6 +653,7 @@ TEST(ParameterSave, an_owner_the_process_may_not_keep_is_no_reason_to_fail)
 
 TEST(ParameterSave, every_name_of_a_hard_linked_file_sees_the_new_content)
 {
+    // A rename would give the new content to one name and leave the others the old one.
     temp_folder folder;
     file_write(folder / "a.pmr", "old");
     std::filesystem::create_hard_link(folder / "a.pmr", folder / "b.pmr");
