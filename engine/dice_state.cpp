@@ -32,6 +32,11 @@ dice_state startup_state(rgb window_background)
     return state;
 }
 
+bool weight_in_range(int weight)
+{
+    return weight >= 0 && weight <= weight_max;
+}
+
 namespace
 {
 
@@ -46,7 +51,7 @@ void cumulate(const std::array<std::int16_t, N>& weights, std::array<std::int16_
 template <std::size_t N> bool table_valid(const std::array<std::int16_t, N>& weights)
 {
     const bool in_range = std::all_of(weights.begin(), weights.end(),
-                                      [](std::int16_t w) { return w >= 0 && w <= weight_max; });
+                                      [](std::int16_t w) { return weight_in_range(w); });
     const bool any_set =
         std::any_of(weights.begin(), weights.end(), [](std::int16_t w) { return w != 0; });
     return in_range && any_set;

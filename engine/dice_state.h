@@ -67,6 +67,9 @@ void initial_weights_set(dice_state& state);
 // die, the palette around the window's background, and tables built to match.
 dice_state startup_state(rgb window_background);
 
+// A weight the settings dialog can show and the roll can draw from: 0..weight_max.
+bool weight_in_range(int weight);
+
 void value_table_make(dice_state& state);
 void color_table_make(dice_state& state);
 

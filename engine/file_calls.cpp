@@ -13,9 +13,19 @@ int file_calls::create(const char* path)
     return ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
 }
 
+int file_calls::fchown(int fd, uid_t owner, gid_t group)
+{
+    return ::fchown(fd, owner, group);
+}
+
 int file_calls::fchmod(int fd, mode_t mode)
 {
     return ::fchmod(fd, mode);
+}
+
+int file_calls::ftruncate(int fd, off_t length)
+{
+    return ::ftruncate(fd, length);
 }
 
 ssize_t file_calls::write(int fd, const void* data, std::size_t size)

@@ -6,9 +6,10 @@
 namespace vexel
 {
 
-// The system calls a save makes on its temporary file, one virtual each. The program
-// uses them as they are; a test overrides one to fail at a chosen point and then
-// checks what the save left behind. Each returns what the POSIX call returns and
+// The system calls a save makes on the file it writes - the temporary file beside the
+// target, or the target itself when it is written in place - one virtual each. The
+// program uses them as they are; a test overrides one to fail at a chosen point and
+// then checks what the save left behind. Each returns what the POSIX call returns and
 // leaves errno set on failure.
 class file_calls
 {
@@ -17,7 +18,9 @@ class file_calls
     // Creates path exclusively (it must not exist yet) for writing, with mode 0666
     // less the umask, as any new file would get.
     virtual int create(const char* path);
+    virtual int fchown(int fd, uid_t owner, gid_t group);
     virtual int fchmod(int fd, mode_t mode);
+    virtual int ftruncate(int fd, off_t length);
     virtual ssize_t write(int fd, const void* data, std::size_t size);
     virtual int fsync(int fd);
     // Releases fd whatever it returns, as the system's close does.

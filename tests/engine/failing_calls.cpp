@@ -14,9 +14,19 @@ int failing_calls::create(const char* path)
     return failing_ == call::create ? fail() : file_calls::create(path);
 }
 
+int failing_calls::fchown(int fd, uid_t owner, gid_t group)
+{
+    return failing_ == call::fchown ? fail() : file_calls::fchown(fd, owner, group);
+}
+
 int failing_calls::fchmod(int fd, mode_t mode)
 {
     return failing_ == call::fchmod ? fail() : file_calls::fchmod(fd, mode);
+}
+
+int failing_calls::ftruncate(int fd, off_t length)
+{
+    return failing_ == call::ftruncate ? fail() : file_calls::ftruncate(fd, length);
 }
 
 ssize_t failing_calls::write(int fd, const void* data, std::size_t size)

@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
-// A fresh folder under the system's temporary directory, removed with everything in
-// it when the test ends.
+// A fresh folder under the system's temporary directory, or under base, removed with
+// everything in it when the test ends, also when a test took the write permission
+// away from some folder in it.
 class temp_folder
 {
   public:
     temp_folder();
+    explicit temp_folder(const std::filesystem::path& base);
     ~temp_folder();
     temp_folder(const temp_folder&) = delete;
     temp_folder& operator=(const temp_folder&) = delete;

@@ -12,7 +12,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 constexpr int interval_before = 300;
 
@@ -97,7 +98,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (error) {
         if (!(state == before) || interval != interval_before)
             violated("a failed load changed the state or the interval");
-        if (error->problem == vexel::file_problem::cannot_write)
+        using enum vexel::file_problem;
+        if (error->problem == cannot_write || error->problem == write_protected ||
+            error->problem == may_be_incomplete)
             violated("a load reported a write problem");
         if (error->problem != vexel::file_problem::cannot_open &&
             (error->number < 1 || error->number > vexel::parameter_count || error->line < 1 ||

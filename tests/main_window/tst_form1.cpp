@@ -600,6 +600,12 @@ void TestForm1::failure_reasons_are_japanese_data()
                                  << QStringLiteral("ファイルを開けません。");
     QTest::newRow("cannot write") << int(file_problem::cannot_write) << 0
                                   << QStringLiteral("ファイルに書き込めません。");
+    QTest::newRow("write protected") << int(file_problem::write_protected) << 0
+                                     << QStringLiteral("ファイルは書き込み禁止になっています。");
+    QTest::newRow("may be incomplete")
+        << int(file_problem::may_be_incomplete) << 0
+        << QStringLiteral("書き込みが途中で失敗したため、ファイルの内容が不完全になっているおそれ"
+                          "があります。");
     QTest::newRow("ends early") << int(file_problem::ends_early) << 19
                                 << QStringLiteral("ファイルが途中で終わっています（数値は 56 "
                                                   "個必要です）。");

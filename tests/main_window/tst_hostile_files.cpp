@@ -1,6 +1,7 @@
 // Saving and loading through the main window when the file system works against
 // it: a write that stops part-way, a folder where the file should be, a folder that
-// is not there, a file that ends too soon, and names in Japanese.
+// is not there, a file the user protected from writing, a file that ends too soon,
+// and names in Japanese.
 #include "fake_file_chooser.h"
 #include "form1.h"
 #include "form1_helpers.h"
@@ -15,8 +16,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
+#include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace
 {
@@ -55,6 +59,40 @@ class FileSizeLimit
     rlimit saved_{};
     void (*old_handler_)(int) = SIG_DFL;
     bool lowered_ = false;
+};
+
+// While it lives, this thread is held to file permissions as an ordinary user is:
+// root, as CI runs the tests, loses the capabilities that let it write, read and
+// enter whatever it likes, and gets them back at the end. Its own files and folders
+// stay open to it as to their owner, so the test's folders need not be handed to
+// another user. An ordinary user has none of these capabilities to lose.
+class FilePermissionsHeld
+{
+  public:
+    FilePermissionsHeld()
+    {
+        if (syscall(SYS_capget, &header_, saved_) != 0)
+            return;
+        __user_cap_data_struct held[2] = {saved_[0], saved_[1]};
+        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+            held[capability / 32].effective &= ~(1u << (capability % 32));
+        held_ = syscall(SYS_capset, &header_, held) == 0;
+    }
+    ~FilePermissionsHeld()
+    {
+        if (held_)
+            syscall(SYS_capset, &header_, saved_);
+    }
+    FilePermissionsHeld(const FilePermissionsHeld&) = delete;
+    FilePermissionsHeld& operator=(const FilePermissionsHeld&) = delete;
+
+    // False when this thread still writes past permission bits: the test cannot tell.
+    bool held() const { return held_ || ::geteuid() != 0; }
+
+  private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool held_ = false;
 };
 
 // Two dice at 300 ms, and die 2 may show a 9: nothing like the start-up state, so
@@ -102,7 +140,8 @@ bool die_shown(const Form1& form, int d)
     return !form.Label1[vexel::die_index(d)]->isHidden();
 }
 
-enum class Prepared { nothing, old_file, folder, file };
+// read_only_file: an old file with mode 0444, and the command runs held to permissions.
+enum class Prepared { nothing, old_file, folder, file, read_only_file };
 
 } // namespace
 
@@ -172,6 +211,10 @@ void TestHostileFiles::failure_warns_changes_nothing_and_next_commands_work_data
     QTest::newRow("save: write cut short by the file size limit")
         << true << "old.pmr" << int(Prepared::old_file) << one_die_text << 64
         << QStringLiteral("ファイルに書き込めません。");
+    // The folder would take a new file: only the file's own protection can stop the save.
+    QTest::newRow("save: read-only file")
+        << true << "protected.pmr" << int(Prepared::read_only_file) << one_die_text << 0
+        << QStringLiteral("ファイルは書き込み禁止になっています。");
     QTest::newRow("save: target is a folder")
         << true << "dice.pmr" << int(Prepared::folder) << QByteArray() << 0 << cannot_open;
     QTest::newRow("save: folder does not exist")
@@ -204,6 +247,10 @@ void TestHostileFiles::failure_warns_changes_nothing_and_next_commands_work()
     case Prepared::file:
         QVERIFY(file_write(path, content));
         break;
+    case Prepared::read_only_file:
+        QVERIFY(file_write(path, content));
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+        break;
     case Prepared::folder:
         QVERIFY(QDir().mkpath(path));
         QVERIFY(file_write(QDir(path).filePath(QStringLiteral("keep.txt")), "kept"));
@@ -228,7 +275,13 @@ void TestHostileFiles::failure_warns_changes_nothing_and_next_commands_work()
         QVERIFY(limit->lowered());
         closer.on_shown = [&limit] { limit->lift(); };
     }
+    std::optional<FilePermissionsHeld> permissions;
+    if (static_cast<Prepared>(prepared) == Prepared::read_only_file) {
+        permissions.emplace();
+        QVERIFY(permissions->held());
+    }
     saving ? form.mnusave_Click() : form.mnuload_Click();
+    permissions.reset();
     limit.reset();
 
     QCOMPARE(closer.seen, 1);

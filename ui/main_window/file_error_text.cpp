@@ -10,6 +10,11 @@ QString file_error_reason(const vexel::file_error& error)
         return QStringLiteral("ファイルを開けません。");
     case file_problem::cannot_write:
         return QStringLiteral("ファイルに書き込めません。");
+    case file_problem::write_protected:
+        return QStringLiteral("ファイルは書き込み禁止になっています。");
+    case file_problem::may_be_incomplete:
+        return QStringLiteral(
+            "書き込みが途中で失敗したため、ファイルの内容が不完全になっているおそれがあります。");
     case file_problem::ends_early:
         return QStringLiteral("ファイルが途中で終わっています（数値は %1 個必要です）。")
             .arg(vexel::parameter_count);
