@@ -11,7 +11,7 @@ packages=(
   xvfb xauth x11-utils xdotool
   dbus at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev
-  desktop-file-utils appstream
+  desktop-file-utils appstream shared-mime-info libglib2.0-bin libxml2-utils man-db lintian file
 )
 
 missing=()

@@ -51,10 +51,10 @@ check "carries ./usr/$command_dir/vexel as a relative symlink" \
 
 # The MIME and desktop databases are rebuilt by the triggers of shared-mime-info and
 # desktop-file-utils; a script of the package's own would only duplicate them.
-control_files=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$' | sort)
-echo "control files:" $control_files
-check "no maintainer scripts or triggers of its own" \
-  test "$(echo $control_files)" = "control md5sums"
+control_files=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$' |
+  sort | paste -sd ' ')
+echo "control files: $control_files"
+check "no maintainer scripts or triggers of its own" test "$control_files" = "control md5sums"
 
 # The changelog's latest entry is the packaged version, or lintian would not notice
 # that the two drifted apart: a native package's changelog is not checked against it.

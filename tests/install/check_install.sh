@@ -42,10 +42,10 @@ check "command resolves to the program" \
 # Started through the command on PATH, the program must make its real folder
 # current, since that is where it opens the help file by its bare name.
 program_folder_current() {
-  local pid cwd="" tries
+  local pid cwd=""
   (cd / && QT_QPA_PLATFORM=offscreen exec "$command" >/dev/null 2>&1) &
   pid=$!
-  for tries in $(seq 100); do
+  for _ in $(seq 100); do
     cwd=$(readlink "/proc/$pid/cwd" || true)
     [ "$cwd" = "$(readlink -f "$root/$program_dir")" ] && break
     sleep 0.2
@@ -69,9 +69,14 @@ man_quiet() {
 }
 check "manual page installed in section 6" gzip -t "$manual"
 check "manual page renders without warnings" man_quiet
-for option in "--scale N" "-h, --help" "-v, --version" "FILE" "EXIT STATUS"; do
-  check "manual page documents $option" grep -qF -- "$option" <(man_text)
+# man_section <heading>: the lines of one section of the rendered page.
+man_section() { man_text | awk -v heading="$1" '/^[A-Z]/ { inside = ($0 == heading) } inside'; }
+for option in "--scale N" "-h, --help" "-v, --version" "FILE"; do
+  check "manual page explains $option under OPTIONS" \
+    grep -qxE -- "\s+$option(\s.*)?" <(man_section OPTIONS)
 done
+check "manual page gives exit status 2 for usage errors" \
+  grep -qxE "\s+2\s+Usage error.*" <(man_section "EXIT STATUS")
 check "manual page names the installed help file" \
   grep -qF "/usr/$program_dir/vexel.hlp" <(man_text)
 
