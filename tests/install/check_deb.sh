@@ -1,16 +1,25 @@
 #!/usr/bin/env bash
-# Packs the build with CPack and checks that the .deb carries the installed tree and
-# depends on what a fresh system lacks to show the program: the Qt 6 runtime and
-# its platform plugins, Qt's Japanese texts and a Japanese font.
+# Packs the build with CPack, inside the build folder, and checks the .deb: that it
+# carries the installed tree with its manual, copyright and changelog, depends on
+# what a fresh system lacks to show the program (the Qt 6 runtime and its platform
+# plugins, Qt's Japanese texts and a Japanese font), recommends Qt's Wayland plugin,
+# leaves the desktop databases to dpkg's triggers, and that lintian finds no error
+# and no warning in it. Lintian's info, pedantic and experimental notes are shown,
+# not counted: they are advice, not faults.
 # Usage: check_deb.sh <build dir> <application id> <program dir below the prefix>
+#                     <command dir below the prefix>
 set -euo pipefail
-build=$1 app_id=$2 program_dir=$3
+build=$1 app_id=$2 program_dir=$3 command_dir=$4
 
-out=$(mktemp -d)
+out=$(mktemp -d "$build/install-deb.XXXXXX")
 trap 'rm -rf "$out"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "PASS: $*"; }
+check() { # check <description> <command...>
+  local what=$1; shift
+  if "$@"; then pass "$what"; else fail "$what"; fi
+}
 
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >/dev/null
 debs=("$out"/vexel_*.deb)
@@ -21,25 +30,50 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for package in libqt6widgets6 libqt6svg6 qt6-qpa-plugins qt6-translations-l10n \
   fonts-ipafont-gothic libc6; do
-  if grep -Eq "(^|, )$package( |,|$)" <<<"$depends"; then
-    pass "depends on $package"
-  else
-    fail "depends on $package"
-  fi
+  check "depends on $package" grep -Eq "(^|, )$package( |,|$)" <<<"$depends"
 done
-[ "$(dpkg-deb -f "$deb" Package)" = vexel ] && pass "package named vexel" || fail "package named vexel"
+check "recommends qt6-wayland" \
+  grep -Eq "(^|, )qt6-wayland( |,|$)" <<<"$(dpkg-deb -f "$deb" Recommends)"
+check "package named vexel" test "$(dpkg-deb -f "$deb" Package)" = vexel
 
 contents=$(dpkg-deb -c "$deb")
 for path in "./usr/$program_dir/vexel" "./usr/$program_dir/vexel.hlp" \
+  ./usr/share/man/man6/vexel.6.gz ./usr/share/doc/vexel/copyright \
+  ./usr/share/doc/vexel/changelog.gz \
   "./usr/share/applications/$app_id.desktop" "./usr/share/metainfo/$app_id.metainfo.xml" \
+  "./usr/share/mime/packages/$app_id.xml" \
   "./usr/share/icons/hicolor/32x32/apps/$app_id.png" \
   "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"; do
-  if grep -Fq " $path" <<<"$contents"; then pass "carries $path"; else fail "carries $path"; fi
+  check "carries $path" grep -Fq " $path" <<<"$contents"
 done
-if grep -Eq "^l.* \./usr/bin/vexel -> [^/]" <<<"$contents"; then
-  pass "carries ./usr/bin/vexel as a relative symlink"
-else
-  fail "carries ./usr/bin/vexel as a relative symlink"
-fi
+check "carries ./usr/$command_dir/vexel as a relative symlink" \
+  grep -Eq "^l.* \./usr/$command_dir/vexel -> [^/]" <<<"$contents"
+
+# The MIME and desktop databases are rebuilt by the triggers of shared-mime-info and
+# desktop-file-utils; a script of the package's own would only duplicate them.
+control_files=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$' |
+  sort | paste -sd ' ')
+echo "control files: $control_files"
+check "no maintainer scripts or triggers of its own" test "$control_files" = "control md5sums"
+
+# The changelog's latest entry is the packaged version, or lintian would not notice
+# that the two drifted apart: a native package's changelog is not checked against it.
+version=$(dpkg-deb -f "$deb" Version)
+changelog_top=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/vexel/changelog.gz |
+  gzip -dc | head -n 1)
+echo "changelog: $changelog_top"
+check "changelog's latest entry is version $version" \
+  grep -q "^vexel ($version) " <<<"$changelog_top"
+
+# Lintian unpacks into TMPDIR; keep that inside the build folder too.
+mkdir -p "$out/tmp"
+lintian_ok() {
+  local report status=0
+  report=$(TMPDIR=$out/tmp lintian --pedantic --display-info --display-experimental \
+    --fail-on error,warning "$deb" 2>&1) || status=$?
+  [ -z "$report" ] || echo "$report"
+  [ "$status" -eq 0 ] && ! grep -q '^[EW]: ' <<<"$report"
+}
+check "lintian reports no error and no warning" lintian_ok
 
 [ "$failures" -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Installs the build into a scratch DESTDIR under /usr and checks what a desktop
-# needs from it: the program with its help file, the command on PATH, a valid
-# desktop entry and AppStream file, and the icon in every hicolor size.
+# Installs the build into a scratch DESTDIR under /usr, inside the build folder, and
+# checks what a desktop needs from it: the program with its help file, the command
+# on PATH, its manual page, a valid desktop entry and AppStream file, the icon in
+# every hicolor size, and the *.pmr file type that makes a file manager open
+# settings files with the program.
 # Usage: check_install.sh <build dir> <application id> <program dir below the prefix>
+#                         <command dir below the prefix>
 set -euo pipefail
-build=$1 app_id=$2 program_dir=$3
+build=$1 app_id=$2 program_dir=$3 command_dir=$4
 
-stage=$(mktemp -d)
-trap 'rm -rf "$stage"' EXIT
+scratch=$(mktemp -d "$build/install-tree.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+stage=$scratch/stage
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "PASS: $*"; }
@@ -26,21 +30,22 @@ png_size() {
 DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
 root=$stage/usr
 program=$root/$program_dir/vexel
+command=$root/$command_dir/vexel
 
 check "program installed and executable" test -x "$program" -a -f "$program"
 check "help file beside the program" test -s "$root/$program_dir/vexel.hlp"
 check "command on PATH is a relative symlink" \
-  bash -c '[ -L "$1" ] && [[ "$(readlink "$1")" != /* ]]' _ "$root/bin/vexel"
+  bash -c '[ -L "$1" ] && [[ "$(readlink "$1")" != /* ]]' _ "$command"
 check "command resolves to the program" \
-  test "$(readlink -f "$root/bin/vexel")" = "$(readlink -f "$program")"
+  test "$(readlink -f "$command")" = "$(readlink -f "$program")"
 
 # Started through the command on PATH, the program must make its real folder
 # current, since that is where it opens the help file by its bare name.
 program_folder_current() {
-  local pid cwd="" tries
-  (cd / && QT_QPA_PLATFORM=offscreen exec "$root/bin/vexel" >/dev/null 2>&1) &
+  local pid cwd=""
+  (cd / && QT_QPA_PLATFORM=offscreen exec "$command" >/dev/null 2>&1) &
   pid=$!
-  for tries in $(seq 100); do
+  for _ in $(seq 100); do
     cwd=$(readlink "/proc/$pid/cwd" || true)
     [ "$cwd" = "$(readlink -f "$root/$program_dir")" ] && break
     sleep 0.2
@@ -52,11 +57,35 @@ program_folder_current() {
 }
 check "started from PATH, the program's folder is current" program_folder_current
 
+# The manual: found where man looks for section 6, rendered without a warning from
+# groff, and naming the installed help file, so it cannot drift from the layout.
+manual=$root/share/man/man6/vexel.6.gz
+man_text() { LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$manual" 2>/dev/null; }
+man_quiet() {
+  local warnings
+  warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
+    man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || { echo "$warnings"; return 1; }
+}
+check "manual page installed in section 6" gzip -t "$manual"
+check "manual page renders without warnings" man_quiet
+# man_section <heading>: the lines of one section of the rendered page.
+man_section() { man_text | awk -v heading="$1" '/^[A-Z]/ { inside = ($0 == heading) } inside'; }
+for option in "--scale N" "-h, --help" "-v, --version" "FILE"; do
+  check "manual page explains $option under OPTIONS" \
+    grep -qxE -- "\s+$option(\s.*)?" <(man_section OPTIONS)
+done
+check "manual page gives exit status 2 for usage errors" \
+  grep -qxE "\s+2\s+Usage error.*" <(man_section "EXIT STATUS")
+check "manual page names the installed help file" \
+  grep -qF "/usr/$program_dir/vexel.hlp" <(man_text)
+
 desktop=$root/share/applications/$app_id.desktop
 check "desktop entry installed" test -f "$desktop"
 check "desktop entry valid" desktop-file-validate "$desktop"
 entry() { sed -n "s/^$1=//p" "$desktop"; }
-check "desktop entry runs the command on PATH" test "$(entry Exec)" = vexel
+check "desktop entry runs the command on PATH with the opened file" \
+  test "$(entry Exec)" = "vexel %f"
 check "desktop entry names the installed icon" test "$(entry Icon)" = "$app_id"
 check "desktop entry has a Japanese name" test -n "$(entry 'Name\[ja\]')"
 check "desktop entry has a Japanese comment" test -n "$(entry 'Comment\[ja\]')"
@@ -80,5 +109,48 @@ for size in 16 32 48 128 256; do
   fi
 done
 check "scalable icon installed" grep -q "<svg" "$hicolor/scalable/apps/$app_id.svg"
+
+# The file type, seen as a desktop sees it. The package's dpkg triggers run
+# update-mime-database and update-desktop-database over what it installs; here they
+# run over a scratch copy, and GLib (which file managers use) then names the type of
+# a *.pmr file and opens that type with the desktop entry.
+mime=$root/share/mime/packages/$app_id.xml
+mime_xpath() { xmllint --xpath "$1" "$mime" 2>/dev/null; }
+check "file type installed" xmllint --noout "$mime"
+type=$(mime_xpath 'string(//*[local-name()="mime-type"]/@type)')
+echo "file type: $type"
+check "file type is declared for *.pmr" \
+  test "$(mime_xpath 'string(//*[local-name()="glob"]/@pattern)')" = "*.pmr"
+check "file type has an English comment" \
+  test -n "$(mime_xpath 'string(//*[local-name()="comment"][not(@xml:lang)])')"
+check "file type has a Japanese comment" \
+  test -n "$(mime_xpath 'string(//*[local-name()="comment"][@xml:lang="ja"])')"
+check "desktop entry lists the file type" \
+  bash -c '[[ ";$1" == *";$2;"* ]]' _ "$(entry MimeType)" "$type"
+
+data=$scratch/data
+mkdir -p "$data/mime/packages" "$data/applications" "$data/home" "$scratch/files"
+cp "$mime" "$data/mime/packages/"
+cp "$desktop" "$data/applications/"
+desktop_env() {
+  env LC_ALL=C.UTF-8 XDG_DATA_HOME="$data/home" XDG_DATA_DIRS="$data" XDG_CONFIG_HOME="$data/home" \
+    XDG_CONFIG_DIRS="$data" PATH="$root/$command_dir:$PATH" "$@"
+}
+check "shared-mime-info builds its database from the file type" \
+  desktop_env update-mime-database "$data/mime"
+check "database matches *.pmr to the file type" \
+  awk -F: -v type="$type" '$2 == type && $3 == "*.pmr" { found = 1 } END { exit !found }' \
+  "$data/mime/globs2"
+check "desktop database takes the entry" \
+  desktop_env update-desktop-database "$data/applications"
+printf '3,50\r\n' >"$scratch/files/サイコロ.pmr"
+content_type=$(desktop_env gio info -a standard::content-type "$scratch/files/サイコロ.pmr" |
+  sed -n 's/^ *standard::content-type: //p')
+echo "GLib's type of a .pmr file: $content_type"
+check "GLib gives a .pmr file the file type" test "$content_type" = "$type"
+openers=$(desktop_env gio mime "$type")
+echo "$openers"
+check "GLib opens the file type with the desktop entry" \
+  grep -qE "^Default application for .*: ${app_id//./\\.}\.desktop$" <<<"$openers"
 
 [ "$failures" -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }
