@@ -208,10 +208,15 @@ void TestFileOpen::drop_is_taken_only_when_the_load_command_is()
         form_->mnuversion_Click();
     ModalCloser no_box;
 
-    // Accepting or refusing the enter and every move is what sets the cursor.
-    QCOMPARE(drag_event(*form_, Drag::enter, urls, actions), taken);
-    QCOMPARE(drag_event(*form_, Drag::move, urls, actions), taken);
-    QCOMPARE(drag_event(*form_, Drag::drop, urls, actions), taken);
+    // Accepting or refusing the enter and every move is what sets the cursor. The
+    // whole drag is sent before anything is compared, so that Qt's drag target
+    // ends with the drop whatever the outcome.
+    const bool entered = drag_event(*form_, Drag::enter, urls, actions);
+    const bool moved = drag_event(*form_, Drag::move, urls, actions);
+    const bool dropped = drag_event(*form_, Drag::drop, urls, actions);
+    QCOMPARE(entered, taken);
+    QCOMPARE(moved, taken);
+    QCOMPARE(dropped, taken);
     QCoreApplication::processEvents();
 
     QCOMPARE(no_box.seen, 0);
