@@ -78,6 +78,7 @@ class TestFileOpen : public QObject
 
     void drop_is_taken_only_when_the_load_command_is_data();
     void drop_is_taken_only_when_the_load_command_is();
+    void drag_is_refused_from_the_moment_the_dice_roll();
     void dropped_file_that_cannot_be_read_warns_as_the_load_command_does();
     // A drop that was accepted must not load once START has made loading
     // unavailable: the load happens after the drop has finished.
@@ -224,6 +225,25 @@ void TestFileOpen::drop_is_taken_only_when_the_load_command_is()
     QCOMPARE(form_->Timer1->interval(), taken ? 300 : 50);
     QCOMPARE(form_->Label1[2]->isHidden(), taken);
     QCOMPARE(form_->Timer1->isActive(), rolling);
+}
+
+void TestFileOpen::drag_is_refused_from_the_moment_the_dice_roll()
+{
+    const QString path = folder_->filePath(QStringLiteral("一個.pmr"));
+    QVERIFY(file_write(path, one_die));
+    const QList<QUrl> urls{QUrl::fromLocalFile(path)};
+
+    const bool entered = drag_event(*form_, Drag::enter, urls, Qt::CopyAction);
+    form_->Command1_Click();
+    const bool moved = drag_event(*form_, Drag::move, urls, Qt::CopyAction);
+    const bool dropped = drag_event(*form_, Drag::drop, urls, Qt::CopyAction);
+    QCoreApplication::processEvents();
+
+    QVERIFY(entered);
+    QVERIFY(!moved);
+    QVERIFY(!dropped);
+    QCOMPARE(form_->state().n, std::int16_t{3});
+    QCOMPARE(form_->Timer1->interval(), 50);
 }
 
 void TestFileOpen::dropped_file_that_cannot_be_read_warns_as_the_load_command_does()
