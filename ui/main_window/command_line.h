@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <optional>
 
+class QCommandLineParser;
+
 // What the program is asked for when it starts:
 //   vexel [--scale N] [FILE]
 // with -h/--help and -v/--version, read by QCommandLineParser's rules. FILE is a
@@ -36,9 +38,11 @@ class CommandLine
     const std::optional<QString>& file() const { return file_; }
 
   private:
-    void parse(const QStringList& arguments, const QString& current_folder);
-    void usage_error(const QString& program, const QString& usage, const QString& message);
+    void values_take(const QCommandLineParser& parser, const QString& current_folder);
+    void usage_error(const QString& message);
 
+    QString program_;
+    QString usage_;
     std::optional<int> exit_status_;
     QString output_;
     QString error_;
