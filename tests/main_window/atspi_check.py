@@ -168,6 +168,33 @@ def menu_item(frame, caption, menu_caption):
     return find(menu, "menu item", caption)
 
 
+# atspi_check.sh runs the program at --scale 2, and what AT-SPI says of a control's
+# place and size must be where it is drawn: twice its design place in the window.
+SCALE = 2
+
+
+def extents(acc):
+    box = acc.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+    return box.x, box.y, box.width, box.height
+
+
+def check_extents(frame):
+    width = extents(frame)[2]
+    check(width == 136 * SCALE, f"the main window is {136 * SCALE} pixels wide: {width}")
+    button = find(frame, "push button", "START")
+    first, _, third = dice(frame)
+    bx, by, bw, bh = extents(button)
+    dx, dy, dw, dh = extents(first)
+    check((bw, bh) == (121 * SCALE, 25 * SCALE),
+          f"START is {121 * SCALE} x {25 * SCALE} as drawn: {bw} x {bh}")
+    check((dw, dh) == (41 * SCALE, 33 * SCALE),
+          f"a die is {41 * SCALE} x {33 * SCALE} as drawn: {dw} x {dh}")
+    check((bx - dx, by - dy) == (0, 40 * SCALE),
+          f"START lies {40 * SCALE} pixels below die 1, at its left edge: {bx - dx}, {by - dy}")
+    check(extents(third)[0] - dx == 80 * SCALE,
+          f"die 3 lies {80 * SCALE} pixels right of die 1: {extents(third)[0] - dx}")
+
+
 FILE_ENTRIES = ["設定", "-", "設定呼出", "設定保存", "-", "終了"]
 HELP_ENTRIES = ["ヘルプ", "バージョン情報"]
 # Switched off while the dice roll; the rest stay usable.
@@ -191,6 +218,7 @@ def check_main_window(app):
     if not check(frame is not None, 'the main window is a frame named "VEXEL"'):
         return None
     check(sensitive(frame), "the main window is usable at start-up")
+    check_extents(frame)
 
     names = dice_names(frame)
     check(names == ("1", "1", "1"),

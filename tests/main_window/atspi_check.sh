@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the built program on an X server and a D-Bus session of its own, with Qt's
 # AT-SPI bridge switched on, and has atspi_check.py read and drive it the way a
-# screen reader does.
+# screen reader does. It runs at --scale 2, where the places that AT-SPI reports
+# must still be where the controls are drawn.
 #   atspi_check.sh PROGRAM
 # Exits 77 (skipped) only when Xvfb, D-Bus or the AT-SPI pieces are not installed;
 # anything that is installed and does not work is a failure.
@@ -15,7 +16,7 @@ if [ "${1:-}" = --in-session ]; then
   program=$2
   work=$3
   QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-    "$program" >"$work/vexel.log" 2>&1 &
+    "$program" --scale 2 >"$work/vexel.log" 2>&1 &
   app=$!
 
   "$python" "$here/atspi_check.py"

@@ -77,6 +77,10 @@ class TestForm1 : public QObject
     // An empty caption would make a die on face 0 look blank.
     void die_on_face_zero_shows_zero();
     void stop_keeps_last_digits_and_colours();
+    void dice_look_the_same_in_a_disabled_window_data();
+    // An open dialog disables the window, and Qt would grey the digits of dice
+    // that go on rolling behind it.
+    void dice_look_the_same_in_a_disabled_window();
     void dice_beyond_n_keep_what_they_showed();
     void dice_arrange_lays_out_dice_data();
     void dice_arrange_lays_out_dice();
@@ -377,6 +381,44 @@ void TestForm1::stop_keeps_last_digits_and_colours()
     QCOMPARE(die(form, 2)->text(), QStringLiteral("4"));
     QCOMPARE(die(form, 2)->palette().color(QPalette::Window), QColor(0, 0, 255));
     QCOMPARE(die(form, 1)->palette().color(QPalette::Window).rgb() & 0xFFFFFF, state.palette[0]);
+}
+
+void TestForm1::dice_look_the_same_in_a_disabled_window_data()
+{
+    QTest::addColumn<int>("colour"); // -1: not rolled yet, on the window's background
+    QTest::newRow("design look before the first roll") << -1;
+    QTest::newRow("rolled onto the window's colour") << 0;
+    QTest::newRow("rolled onto blue") << 5;
+    QTest::newRow("rolled onto white") << 7;
+}
+
+void TestForm1::dice_look_the_same_in_a_disabled_window()
+{
+    QFETCH(int, colour);
+    auto fixture = form_make({0.5f});
+    Form1& form = *fixture.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    if (colour >= 0) {
+        vexel::dice_state& state = form.state();
+        state.color_weight[0].fill(0);
+        state.color_weight[0][static_cast<std::size_t>(colour)] = 100;
+        vexel::color_table_make(state);
+        QSignalSpy ticks(form.Timer1, &QTimer::timeout);
+        form.Command1_Click();
+        QVERIFY(ticks.wait());
+        form.Command1_Click();
+    }
+    QLabel* label = die(form, 1);
+    const QImage enabled = label->grab().toImage();
+
+    form.setEnabled(false);
+    QVERIFY(!label->isEnabled());
+
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Window})
+        QCOMPARE(label->palette().color(QPalette::Disabled, role),
+                 label->palette().color(QPalette::Active, role));
+    QCOMPARE(label->grab().toImage(), enabled);
 }
 
 void TestForm1::dice_beyond_n_keep_what_they_showed()

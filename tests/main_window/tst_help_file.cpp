@@ -79,6 +79,10 @@ void TestHelpFile::help_covers_each_topic_data()
     QTest::newRow("parameter file extension") << QStringLiteral(".pmr");
     QTest::newRow("load failure warning") << QStringLiteral("設定呼出");
     QTest::newRow("version window") << QStringLiteral("バージョン情報");
+    QTest::newRow("opening by double-click") << QStringLiteral("ダブルクリック");
+    QTest::newRow("opening by drag and drop") << QStringLiteral("ドラッグ＆ドロップ");
+    QTest::newRow("file named on the command line") << QStringLiteral("vexel ファイル名.pmr");
+    QTest::newRow("scale option") << QStringLiteral("--scale N");
 }
 
 void TestHelpFile::help_covers_each_topic()

@@ -2,6 +2,8 @@
 // need nothing beyond Qt:
 //   window_shot grab WINDOW_ID FILE.png          the X window's contents, as shown
 //   window_shot differ A.png B.png X Y W H       how many pixels of that rectangle differ
+//   window_shot pixel WINDOW_ID X Y               "R G B" of one pixel of the window
+#include <QColor>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -21,6 +23,20 @@ int grab(const QString& window, const QString& file)
         return 2;
     const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(id);
     return !shot.isNull() && shot.save(file, "PNG") ? 0 : 1;
+}
+
+int pixel(const QString& window, int x, int y)
+{
+    bool ok = false;
+    const WId id = window.toULongLong(&ok, 0);
+    if (!ok)
+        return 2;
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(id, x, y, 1, 1).toImage();
+    if (shot.isNull())
+        return 1;
+    const QColor colour = shot.pixelColor(0, 0);
+    std::printf("%d %d %d\n", colour.red(), colour.green(), colour.blue());
+    return 0;
 }
 
 int differ(const QString& first, const QString& second, const QRect& area)
@@ -45,9 +61,12 @@ int main(int argc, char* argv[])
     const QStringList args = app.arguments();
     if (args.size() == 4 && args[1] == QLatin1String("grab"))
         return grab(args[2], args[3]);
+    if (args.size() == 5 && args[1] == QLatin1String("pixel"))
+        return pixel(args[2], args[3].toInt(), args[4].toInt());
     if (args.size() == 8 && args[1] == QLatin1String("differ"))
         return differ(args[2], args[3],
                       QRect(args[4].toInt(), args[5].toInt(), args[6].toInt(), args[7].toInt()));
-    std::fputs("usage: window_shot grab WINDOW_ID FILE | differ A B X Y W H\n", stderr);
+    std::fputs("usage: window_shot grab WINDOW_ID FILE | differ A B X Y W H | pixel WINDOW_ID X Y\n",
+               stderr);
     return 2;
 }

@@ -13,15 +13,18 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPalette>
 #include <QPushButton>
 #include <QTimer>
+#include <QUrl>
 
 namespace
 {
@@ -56,6 +59,22 @@ std::filesystem::path native_path(const QString& path)
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
+// The dice are what the user watches, also while an open dialog disables the
+// window behind it: their digits and colours look the same in either state.
+void disabled_look_match(QLabel& die)
+{
+    QPalette colors = die.palette();
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Window})
+        colors.setColor(QPalette::Disabled, role, colors.color(QPalette::Active, role));
+    die.setPalette(colors);
+}
+
+bool is_parameter_file_name(const QString& path)
+{
+    // The file type (*.pmr) ignores case, as a name from another system may not.
+    return path.endsWith(QStringLiteral(".pmr"), Qt::CaseInsensitive);
+}
+
 } // namespace
 
 Form1::Form1(std::unique_ptr<FileChooser> chooser, std::unique_ptr<vexel::random_source> random,
@@ -87,6 +106,7 @@ void Form1::controls_create()
         label->setObjectName(QStringLiteral("Label1(%1)").arg(d));
         label->setAlignment(Qt::AlignCenter);
         label->setFont(die_font);
+        disabled_look_match(*label);
         const die_place place = design[vexel::die_index(d)];
         label->setGeometry(twips_rect(place.left, die_top, place.width, die_height));
         label->setAccessibleName(label->text());
@@ -105,6 +125,8 @@ void Form1::controls_create()
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(vexel::standard_interval_ms);
     connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+
+    setAcceptDrops(true);
 }
 
 void Form1::menus_create()
@@ -219,6 +241,7 @@ void Form1::set_die_color(int die, vexel::rgb color)
     if (label->autoFillBackground() && label->palette().color(QPalette::Window) == background)
         return;
     QPalette colors = label->palette();
+    // Every colour group, the disabled one included.
     colors.setColor(QPalette::Window, background);
     label->setPalette(colors);
     label->setAutoFillBackground(true);
@@ -228,18 +251,36 @@ void Form1::mnuload_Click()
 {
     const std::optional<QString> path = chooser_->open(this);
     std::optional<vexel::file_error> error;
-    if (path) {
-        int interval = Timer1->interval();
-        error = vexel::parameter_load(native_path(*path), state_, interval);
-        if (!error) {
-            dice_arrange();
-            Timer1->setInterval(interval);
-        }
-    }
+    if (path)
+        error = parameter_read(*path);
     program_folder_enter();
     if (error)
-        failure_report(QStringLiteral("設定呼出"),
-                       QStringLiteral("設定ファイルを読み込めませんでした。"), *path, *error);
+        load_failure_report(*path, *error);
+}
+
+void Form1::parameter_open(const QString& path)
+{
+    const std::optional<vexel::file_error> error = parameter_read(path);
+    if (error)
+        load_failure_report(path, *error);
+}
+
+std::optional<vexel::file_error> Form1::parameter_read(const QString& path)
+{
+    int interval = Timer1->interval();
+    std::optional<vexel::file_error> error =
+        vexel::parameter_load(native_path(path), state_, interval);
+    if (!error) {
+        dice_arrange();
+        Timer1->setInterval(interval);
+    }
+    return error;
+}
+
+void Form1::load_failure_report(const QString& path, const vexel::file_error& error)
+{
+    failure_report(QStringLiteral("設定呼出"),
+                   QStringLiteral("設定ファイルを読み込めませんでした。"), path, error);
 }
 
 void Form1::mnusave_Click()
@@ -288,4 +329,55 @@ void Form1::mnuversion_Click()
 {
     auto* window = new Form3(this);
     window->show();
+}
+
+std::optional<QString> Form1::droppable_file(const QDropEvent& event) const
+{
+    // A drop is the load command by other means; it is not available while the
+    // dice roll, nor while another window of the program disables this one.
+    if (!mnuload->isEnabled() || !isEnabled())
+        return std::nullopt;
+    // Copy only: a source offering nothing but a move would delete the file once
+    // it is read.
+    if (!(event.possibleActions() & Qt::CopyAction))
+        return std::nullopt;
+    const QList<QUrl> urls = event.mimeData()->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile())
+        return std::nullopt;
+    const QString path = urls.front().toLocalFile();
+    if (!is_parameter_file_name(path))
+        return std::nullopt;
+    return path;
+}
+
+void Form1::dragEnterEvent(QDragEnterEvent* event)
+{
+    dragMoveEvent(event);
+}
+
+void Form1::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (droppable_file(*event)) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void Form1::dropEvent(QDropEvent* event)
+{
+    const std::optional<QString> path = droppable_file(*event);
+    if (!path) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    // Loaded once the drop is over: a warning box must not hold up the program
+    // the file came from, which waits for the drop to finish.
+    QTimer::singleShot(0, this, [this, file = *path] {
+        if (mnuload->isEnabled() && isEnabled())
+            parameter_open(file);
+    });
 }

@@ -14,6 +14,9 @@
 #include <optional>
 
 class QAction;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -50,6 +53,11 @@ class Form1 : public QMainWindow, private vexel::dice_display
     void mnuversion_Click();
     void Command1_Click();
 
+    // Loads the parameter file at path as the load command does with a chosen file,
+    // warning when it fails. For a file named on the command line or dropped on the
+    // window.
+    void parameter_open(const QString& path);
+
     // The help window, while one is open.
     HelpViewer* help_viewer() const { return help_viewer_.get(); }
 
@@ -71,6 +79,13 @@ class Form1 : public QMainWindow, private vexel::dice_display
     QAction* mnuhfile = nullptr;
     QAction* mnuversion = nullptr;
 
+  protected:
+    // One local .pmr file may be dropped on the window, whenever the load command
+    // is available; anything else is refused while it is dragged over.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
   private:
     void controls_create();
     void menus_create();
@@ -78,6 +93,9 @@ class Form1 : public QMainWindow, private vexel::dice_display
     void Timer1_Timer();
     void parameter_show();
     void state_commands_enable(bool enabled);
+    std::optional<vexel::file_error> parameter_read(const QString& path);
+    void load_failure_report(const QString& path, const vexel::file_error& error);
+    std::optional<QString> droppable_file(const QDropEvent& event) const;
     void failure_report(const QString& command, const QString& what, const QString& path,
                         const vexel::file_error& error);
 

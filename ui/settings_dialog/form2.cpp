@@ -1,14 +1,11 @@
 #include "form2.h"
 
-#include "app_icon.h"
-#include "dialog_role.h"
 #include "dice_state.h"
 #include "label_style.h"
 #include "twips.h"
 #include "up_down.h"
 #include "weight_table.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -70,8 +67,7 @@ std::int16_t standard_weight(WeightKind kind, int row)
 } // namespace
 
 Form2::Form2(std::int16_t dice_count, QWidget* owner)
-    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : OwnedWindow(owner, QStringLiteral("Form2"), QStringLiteral("設定"), 11955, 6930),
       dn(dice_count), Frame0(placed(new QGroupBox(QStringLiteral("ダイスの数"), this),
                                     QStringLiteral("Frame0"), twips_rect(120, 120, 1095, 975))),
       Label4(placed(new QLabel(QStringLiteral("ダイスインターバル"), this),
@@ -82,16 +78,8 @@ Form2::Form2(std::int16_t dice_count, QWidget* owner)
       Command1(push_button(this, QStringLiteral("Command1"), QStringLiteral("設定する"),
                            twips_rect(4200, 240, 1095, 855))),
       Command2(push_button(this, QStringLiteral("Command2"), QStringLiteral("キャンセル"),
-                           twips_rect(5400, 240, 975, 855))),
-      owner_(owner)
+                           twips_rect(5400, 240, 975, 855)))
 {
-    dialog_role_register();
-    setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("設定"));
-    setWindowIcon(app_icon());
-    setFixedSize(twips(11955), twips(6930));
-    setAttribute(Qt::WA_DeleteOnClose);
-
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     UpDown1->bind(Label5);
 
@@ -157,27 +145,12 @@ void Form2::tab_order_set()
 
 void Form2::Form_Load()
 {
-    if (owner_)
-        owner_->setEnabled(false);
-    // Disabling the owner greys its child windows too, and this window is one.
-    setEnabled(true);
+    owner_disable();
     for (int die = 1; die <= vexel::dice_max; ++die) {
         table(die, WeightKind::face).rate_show();
         table(die, WeightKind::color).rate_show();
     }
     dice_enable();
-}
-
-void Form2::closeEvent(QCloseEvent* event)
-{
-    Form_Unload();
-    event->accept();
-}
-
-void Form2::Form_Unload()
-{
-    if (owner_)
-        owner_->setEnabled(true);
 }
 
 void Form2::Option1_Click(int Index)

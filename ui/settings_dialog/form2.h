@@ -1,10 +1,9 @@
 #pragma once
 
 #include "dice_state.h"
+#include "owned_window.h"
 #include "weight_kind.h"
 
-#include <QPointer>
-#include <QWidget>
 #include <array>
 #include <cstdint>
 
@@ -21,7 +20,7 @@ class WeightTable;
 // It works on its own controls only and knows nothing of the main window's class:
 // whoever opens it fills it through the controls below, and on apply_requested
 // reads dn, UpDown1 and the sliders back. The window is destroyed when it closes.
-class Form2 : public QWidget
+class Form2 : public OwnedWindow
 {
     Q_OBJECT
 
@@ -51,12 +50,8 @@ class Form2 : public QWidget
     // the dialog closes as soon as this returns.
     void apply_requested();
 
-  protected:
-    void closeEvent(QCloseEvent* event) override;
-
   private:
     void Form_Load();
-    void Form_Unload();
 
     void Option1_Click(int Index);
     void dice_enable();
@@ -75,5 +70,4 @@ class Form2 : public QWidget
     std::array<QRadioButton*, vexel::dice_max> options_{};
     std::array<WeightTable*, vexel::dice_max> face_tables_{};
     std::array<WeightTable*, vexel::dice_max> color_tables_{};
-    QPointer<QWidget> owner_;
 };

@@ -1,5 +1,7 @@
 #include "japanese_font.h"
 
+#include "twips.h"
+
 #include <QStringList>
 
 QString japanese_font_family()
@@ -23,7 +25,7 @@ QFont japanese_font(qreal point_size)
 {
     japanese_font_substitutes_register();
     QFont font(japanese_font_family());
-    font.setPointSizeF(point_size);
+    font.setPointSizeF(point_size * twips_scale());
     font.setWeight(QFont::Normal);
     return font;
 }

@@ -11,5 +11,6 @@ QString japanese_font_family();
 // Registers the substitutes for japanese_font_family(); safe to call more than once.
 void japanese_font_substitutes_register();
 
-// The design font at the given point size, regular weight.
+// The design font at the given design point size, regular weight, enlarged with the
+// windows (twips_scale()).
 QFont japanese_font(qreal point_size);

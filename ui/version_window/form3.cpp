@@ -1,12 +1,11 @@
 #include "form3.h"
 
 #include "app_icon.h"
-#include "dialog_role.h"
+#include "display_scale.h"
 #include "image_list.h"
 #include "japanese_font.h"
 #include "twips.h"
 
-#include <QCloseEvent>
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
@@ -30,16 +29,9 @@ QLabel* make_label(QWidget* parent, const char* name, const QString& caption, qr
 } // namespace
 
 Form3::Form3(QWidget* owner)
-    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : OwnedWindow(owner, QStringLiteral("Form3"), QStringLiteral("バージョン情報"), 2985, 840)
 {
-    dialog_role_register();
-    setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("バージョン情報"));
     setAccessibleName(windowTitle());
-    setWindowIcon(app_icon());
-    setFixedSize(twips(2985), twips(840));
     build_controls();
     Form_Load();
 }
@@ -56,8 +48,7 @@ void Form3::build_controls()
     Picture1->setAccessibleName(QStringLiteral("Vexel のアイコン"));
     Picture1->setGeometry(twips_rect(120, 120, 615, 495));
 
-    Label1 = make_label(this, "Label1", QStringLiteral("Vexel ver.1.00"), 11.25,
-                        QRect(840, 120, 2055, 255));
+    Label1 = make_label(this, "Label1", name_and_version(), 11.25, QRect(840, 120, 2055, 255));
     Label2 =
         make_label(this, "Label2", QStringLiteral("by Nuvrel"), 9.75, QRect(1080, 360, 855, 255));
     Label3 =
@@ -74,13 +65,10 @@ void Form3::build_controls()
 
 void Form3::Form_Load()
 {
-    // Disabling the owner also disables its child windows, this one included;
-    // a window may be enabled again on its own, so this one stays usable.
-    if (QWidget* owner = parentWidget())
-        owner->setEnabled(false);
-    setEnabled(true);
+    owner_disable();
 
-    const QPixmap picture = ImageList1->image(1);
+    // Shown as large as the window is scaled; the list keeps the 32 x 32 original.
+    const QPixmap picture = scaled_picture(ImageList1->image(1));
     Picture1->setPixmap(picture);
     Picture1->resize(picture.deviceIndependentSize().toSize());
 }
@@ -88,18 +76,6 @@ void Form3::Form_Load()
 void Form3::Command1_Click()
 {
     close();
-}
-
-void Form3::Form_Unload()
-{
-    if (QWidget* owner = parentWidget())
-        owner->setEnabled(true);
-}
-
-void Form3::closeEvent(QCloseEvent* event)
-{
-    Form_Unload();
-    event->accept();
 }
 
 void Form3::keyPressEvent(QKeyEvent* event)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "owned_window.h"
 
 class QLabel;
 class QPushButton;
@@ -9,12 +9,15 @@ class ImageList;
 // The version window: icon, name, version, author and date. Owned by the main
 // window, which it disables while it is open; deletes itself when closed, so
 // every opening builds it afresh.
-class Form3 : public QWidget
+class Form3 : public OwnedWindow
 {
     Q_OBJECT
 
   public:
     explicit Form3(QWidget* owner);
+
+    // The name and version that Label1 shows, and the command line's --version too.
+    static QString name_and_version() { return QStringLiteral("Vexel ver.1.00"); }
 
     // Public so tests drive it as a click would.
     void Command1_Click();
@@ -27,11 +30,9 @@ class Form3 : public QWidget
     ImageList* ImageList1 = nullptr;
 
   protected:
-    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void build_controls();
     void Form_Load();
-    void Form_Unload();
 };

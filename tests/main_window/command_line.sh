@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Runs the built program with command lines that end before any window: --help and
+# --version must print and exit 0 with no display at all (as over ssh), and a
+# malformed line must say why on standard error and exit 2, also without one.
+#   command_line.sh PROGRAM
+set -uo pipefail
+program=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# check NAME STATUS STDOUT_PATTERN STDERR_PATTERN -- ARGUMENTS...
+# An empty pattern means the stream must be empty.
+check() {
+  local name=$1 want_status=$2 want_out=$3 want_err=$4 status
+  shift 5
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+    "$program" "$@" >"$work/out" 2>"$work/err"
+  status=$?
+  local ok=1
+  [ "$status" -eq "$want_status" ] || ok=0
+  if [ -z "$want_out" ]; then [ ! -s "$work/out" ] || ok=0; else grep -q -- "$want_out" "$work/out" || ok=0; fi
+  if [ -z "$want_err" ]; then [ ! -s "$work/err" ] || ok=0; else grep -q -- "$want_err" "$work/err" || ok=0; fi
+  if [ "$ok" -eq 1 ]; then
+    echo "PASS $name"
+  else
+    echo "FAIL $name: status $status (expected $want_status)"
+    sed 's/^/  out: /' "$work/out"
+    sed 's/^/  err: /' "$work/err"
+    failures=$((failures + 1))
+  fi
+}
+
+check "--help" 0 '--scale <N>' '' -- --help
+check "-h" 0 '\[FILE\]' '' -- -h
+check "--version" 0 '^Vexel ver\.1\.00$' '' -- --version
+check "-v" 0 '^Vexel ver\.1\.00$' '' -- -v
+check "two files" 2 '' 'vexel: ' -- a.pmr b.pmr
+check "unknown option" 2 '' "'frob'" -- --frob
+check "scale not a number" 2 '' '「big」' -- --scale big
+check "scale below 1" 2 '' '「0.5」' -- --scale 0.5
+check "scale above 8" 2 '' '「9」' -- --scale 9 a.pmr
+check "scale without a value" 2 '' "'--scale'" -- --scale
+
+# --version prints exactly one line.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version >"$work/out" 2>&1
+[ "$(cat "$work/out")" = "Vexel ver.1.00" ] || {
+  echo "FAIL --version printed more than its line:"
+  cat "$work/out"
+  failures=$((failures + 1))
+}
+
+[ "$failures" -eq 0 ] && echo PASS || echo "$failures failed"
+[ "$failures" -eq 0 ]

@@ -1,0 +1,112 @@
+#include "command_line.h"
+
+#include "form3.h"
+#include "japanese_translation.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace
+{
+
+constexpr int usage_error_status = 2;
+constexpr qreal scale_min = 1.0;
+constexpr qreal scale_max = 8.0;
+
+// N from 1 to 8; anything else, not a number at all included, gives nothing.
+std::optional<qreal> scale_value(const QString& text)
+{
+    bool number = false;
+    const double value = text.toDouble(&number);
+    // Written so that a NaN fails too.
+    if (!number || !(value >= scale_min && value <= scale_max))
+        return std::nullopt;
+    return value;
+}
+
+void options_add(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(
+        QStringLiteral("目の出方を自由に決められる 1 個から 3 個のダイスを振ります。"));
+    parser.addOption({{QStringLiteral("h"), QStringLiteral("help")},
+                      QStringLiteral("この使い方を表示して終了します。")});
+    parser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
+                      QStringLiteral("バージョンを表示して終了します。")});
+    parser.addOption(
+        {QStringLiteral("scale"),
+         QStringLiteral("すべてのウィンドウを N 倍の大きさで表示します（1 から 8、小数も可）。"),
+         QStringLiteral("N")});
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("起動したあとに読み込む設定ファイル（.pmr）。"),
+                                 QStringLiteral("[FILE]"));
+}
+
+void print(std::FILE* stream, const QString& text)
+{
+    if (!text.isEmpty())
+        std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+} // namespace
+
+CommandLine::CommandLine(const QStringList& arguments, const QString& current_folder)
+{
+    QCommandLineParser parser;
+    options_add(parser);
+    program_ = QFileInfo(arguments.value(0)).fileName();
+    usage_ = parser.helpText().section(QLatin1Char('\n'), 0, 0);
+    // Qt's order: a malformed line first, then the version, then the help.
+    if (!parser.parse(arguments)) {
+        usage_error(parser.errorText());
+    } else if (parser.isSet(QStringLiteral("version"))) {
+        output_ = Form3::name_and_version() + QLatin1Char('\n');
+        exit_status_ = 0;
+    } else if (parser.isSet(QStringLiteral("help"))) {
+        output_ = parser.helpText();
+        exit_status_ = 0;
+    } else {
+        values_take(parser, current_folder);
+    }
+}
+
+void CommandLine::values_take(const QCommandLineParser& parser, const QString& current_folder)
+{
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return usage_error(QStringLiteral("開くファイルは 1 つだけです（%1 つ指定されました）。")
+                               .arg(files.size()));
+    if (parser.isSet(QStringLiteral("scale"))) {
+        const QString text = parser.value(QStringLiteral("scale"));
+        const std::optional<qreal> value = scale_value(text);
+        if (!value)
+            return usage_error(QStringLiteral("--scale の値「%1」は使えません。1 から 8 "
+                                              "までの数を指定してください（小数も可）。")
+                                   .arg(text));
+        scale_ = *value;
+    }
+    if (!files.isEmpty())
+        file_ = QDir(current_folder).absoluteFilePath(files.front());
+}
+
+void CommandLine::usage_error(const QString& message)
+{
+    error_ = QStringLiteral("%1: %2\n%3\n詳しくは %1 --help を見てください。\n")
+                 .arg(program_, message, usage_);
+    exit_status_ = usage_error_status;
+}
+
+CommandLine CommandLine::read(int argc, char* argv[])
+{
+    // A core application of its own, which needs no display; it ends before the
+    // GUI application begins.
+    int count = argc;
+    const QCoreApplication core(count, argv);
+    japanese_translation_install();
+    const CommandLine line(QCoreApplication::arguments(), QDir::currentPath());
+    print(stdout, line.output());
+    print(stderr, line.error());
+    return line;
+}

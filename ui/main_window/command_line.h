@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QCommandLineParser;
+
+// What the program is asked for when it starts:
+//   vexel [--scale N] [FILE]
+// with -h/--help and -v/--version, read by QCommandLineParser's rules. FILE is a
+// parameter file to load once the main window has started up; a relative name
+// means the folder the program was started from. N (1 to 8, fractions allowed)
+// shows every window N times as large.
+class CommandLine
+{
+  public:
+    // arguments: the program's name, then its arguments. current_folder: the
+    // folder a relative FILE is resolved against. Needs an application object,
+    // whose translator then gives Qt's own texts in Japanese.
+    CommandLine(const QStringList& arguments, const QString& current_folder);
+
+    // Reads the process's arguments before the program has any window or display,
+    // and prints what it has to say: help and version on standard output, a usage
+    // error on standard error. Must come before the GUI application is created,
+    // so that --help and --version work where there is no display at all.
+    static CommandLine read(int argc, char* argv[]);
+
+    // Set when the program is to end at once, with this exit status: 0 after the
+    // help or the version, 2 after a usage error.
+    std::optional<int> exit_status() const { return exit_status_; }
+    // What is to be printed on standard output and on standard error.
+    const QString& output() const { return output_; }
+    const QString& error() const { return error_; }
+
+    qreal scale() const { return scale_; }
+    // The absolute path of FILE, when one was given.
+    const std::optional<QString>& file() const { return file_; }
+
+  private:
+    void values_take(const QCommandLineParser& parser, const QString& current_folder);
+    void usage_error(const QString& message);
+
+    QString program_;
+    QString usage_;
+    std::optional<int> exit_status_;
+    QString output_;
+    QString error_;
+    qreal scale_ = 1.0;
+    std::optional<QString> file_;
+};
