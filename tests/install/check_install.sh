@@ -71,7 +71,15 @@ check "manual page installed in section 6" gzip -t "$manual"
 check "manual page renders without warnings" man_quiet
 # man_section <heading>: the lines of one section of the rendered page.
 man_section() { man_text | awk -v heading="$1" '/^[A-Z]/ { inside = ($0 == heading) } inside'; }
-for option in "--scale N" "-h, --help" "-v, --version" "FILE"; do
+# Every option and argument that the program's own --help lists ("--scale <N>" is
+# written "--scale N" in the manual), so the two cannot drift apart.
+help_entries() {
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$command" --help |
+    sed -nE 's/^  ((-|[A-Z])[^ ]*( [^ ]+)*)  +.*/\1/p' | sed -E 's/<([A-Z]+)>/\1/g'
+}
+mapfile -t entries < <(help_entries)
+check "the program's --help lists its options and FILE" test "${#entries[@]}" -ge 4
+for option in "${entries[@]}"; do
   check "manual page explains $option under OPTIONS" \
     grep -qxE -- "\s+$option(\s.*)?" <(man_section OPTIONS)
 done
