@@ -18,6 +18,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QTimer;
+class Announcer;
 class HelpViewer;
 class Form2;
 
@@ -49,6 +50,9 @@ class Form1 : public QMainWindow, private vexel::dice_display
     void mnuversion_Click();
     void Command1_Click();
 
+    // What the screen reader is told when the dice start and stop.
+    Announcer* announcer() const { return announcer_; }
+
     // The help window, while one is open.
     HelpViewer* help_viewer() const { return help_viewer_.get(); }
 
@@ -77,6 +81,7 @@ class Form1 : public QMainWindow, private vexel::dice_display
     void Timer1_Timer();
     void parameter_show();
     void state_commands_enable(bool enabled);
+    QString roll_result() const;
     void failure_report(const QString& command, const QString& what, const QString& path,
                         const vexel::file_error& error);
 
@@ -84,6 +89,10 @@ class Form1 : public QMainWindow, private vexel::dice_display
     void set_die_color(int die, vexel::rgb color) override;
 
     vexel::dice_state state_;
+    // The palette index each die shows, which its background colour alone does not
+    // tell: the screen reader names the colour that came up.
+    std::array<int, vexel::dice_max> die_colors_{};
+    Announcer* announcer_ = nullptr;
     std::unique_ptr<FileChooser> chooser_;
     std::unique_ptr<vexel::random_source> random_;
     // A window of its own rather than a child, so that disabling the main window
