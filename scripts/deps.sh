@@ -10,6 +10,7 @@ packages=(
   fonts-ipafont-gothic fonts-noto-cjk
   xvfb xauth x11-utils xdotool
   dbus at-spi2-core python3-pyatspi
+  orca speech-dispatcher libglib2.0-bin dconf-gsettings-backend gsettings-desktop-schemas procps
   clang libclang-rt-14-dev
   desktop-file-utils appstream
 )

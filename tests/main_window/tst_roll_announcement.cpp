@@ -74,6 +74,8 @@ void TestRollAnnouncement::stop_announces_each_shown_die_data()
         << 2 << loaded_dice{{{4, 0}, {4, 6}, {7, 0}}} << QStringLiteral("4、4 赤紫");
     QTest::newRow("three dice on the window's colour")
         << 3 << loaded_dice{{{1, 0}, {2, 0}, {3, 0}}} << QStringLiteral("1、2、3");
+    QTest::newRow("three dice as in the help's example")
+        << 3 << loaded_dice{{{3, 1}, {5, 0}, {7, 5}}} << QStringLiteral("3 赤、5、7 青");
     QTest::newRow("three dice, the first and last coloured")
         << 3 << loaded_dice{{{6, 2}, {8, 0}, {5, 7}}} << QStringLiteral("6 黄、8、5 白");
     QTest::newRow("three dice on green, light blue and blue")
