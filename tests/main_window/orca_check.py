@@ -216,9 +216,11 @@ def check_roll(log, frame):
     said = log.wait_for_speech(lambda s: is_announcement(s) and "STOP" in s, mark)
     check(said is not None, f"Space on START: Orca says the new caption STOP: {said!r}")
 
-    # Let the dice roll until AT-SPI reads new digits, which takes a few ticks.
-    start_up = shown_dice(frame)
-    wait_for(lambda: shown_dice(frame) != start_up)
+    # Let the dice roll until AT-SPI has read four different sets of digits: ticks
+    # enough for any announcement they made to reach Orca.
+    seen = set()
+    wait_for(lambda: seen.add(tuple(shown_dice(frame))) or len(seen) >= 4)
+    check(len(seen) >= 4, f"the dice roll: AT-SPI reads {len(seen)} sets of digits")
     check(not [s for s in log.speech(mark) if is_announcement(s) and s != said],
           "while the dice roll, Orca announces nothing more: "
           f"{[s for s in log.speech(mark) if is_announcement(s)]}")
