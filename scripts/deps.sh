@@ -23,6 +23,8 @@ packages=(
   # tests and benchmarks on a private X server, read over AT-SPI
   xvfb xauth x11-utils xdotool
   dbus at-spi2-core python3-pyatspi
+  # the screen reader test: Orca, its speech server and the desktop settings it reads
+  orca speech-dispatcher dconf-gsettings-backend gsettings-desktop-schemas procps
   # install tests: the desktop entry, file type, man page and package
   desktop-file-utils appstream shared-mime-info libglib2.0-bin libxml2-utils man-db lintian file
 )

@@ -71,6 +71,7 @@ void TestHelpFile::help_covers_each_topic_data()
     QTest::newRow("what the dice show") << QStringLiteral("0 から 9 までの数字");
     QTest::newRow("start") << QStringLiteral("START");
     QTest::newRow("stop") << QStringLiteral("STOP");
+    QTest::newRow("what a screen reader says on STOP") << QStringLiteral("「3 赤、5、7 青」");
     QTest::newRow("coarse slider") << QStringLiteral("スライダー");
     QTest::newRow("fine bar") << QStringLiteral("微調整");
     QTest::newRow("percentages") << QStringLiteral("確率");

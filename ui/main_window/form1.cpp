@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "announcer.h"
 #include "app_icon.h"
 #include "dialog_file_chooser.h"
 #include "file_chooser.h"
@@ -7,6 +8,7 @@
 #include "form3.h"
 #include "help_viewer.h"
 #include "japanese_font.h"
+#include "roll_result_text.h"
 #include "twips.h"
 
 #include <QAction>
@@ -25,6 +27,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 
 namespace
 {
@@ -119,6 +122,8 @@ void Form1::controls_create()
     Command1->setGeometry(twips_rect(120, 600, 1815, 375));
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
 
+    announcer_ = new Announcer(client);
+
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     // A coarse timer may slip by up to 5 %, and the interval is what the user set.
@@ -201,15 +206,28 @@ void Form1::dice_arrange()
 
 void Form1::Command1_Click()
 {
+    // Orca 43 does not hear the caption change, and the result is what the press was
+    // for; a tick says nothing, as twenty announcements a second would drown the reader.
     if (Timer1->isActive()) {
         Command1->setText(QStringLiteral("START"));
         Timer1->stop();
         state_commands_enable(true);
+        announcer_->announce(roll_result());
     } else {
         Command1->setText(QStringLiteral("STOP"));
         Timer1->start();
         state_commands_enable(false);
+        announcer_->announce(Command1->text());
     }
+}
+
+QString Form1::roll_result() const
+{
+    std::array<die_result, vexel::dice_max> shown;
+    const auto count = static_cast<std::size_t>(std::clamp<int>(state_.n, 1, vexel::dice_max));
+    for (std::size_t i = 0; i < count; ++i)
+        shown[i] = {Label1[i]->text(), die_colors_[i]};
+    return roll_result_text(std::span(shown).first(count));
 }
 
 void Form1::state_commands_enable(bool enabled)
@@ -236,6 +254,11 @@ void Form1::set_die_text(int die, std::string_view text)
 
 void Form1::set_die_color(int die, vexel::rgb color)
 {
+    // The first match: a fixed colour equal to the window's looks like no colour at all.
+    const auto& palette = state_.palette;
+    const auto found = std::find(palette.begin(), palette.end(), color);
+    die_colors_[vexel::die_index(die)] =
+        found == palette.end() ? 0 : static_cast<int>(found - palette.begin());
     QLabel* label = Label1[vexel::die_index(die)];
     const QColor background = QColor::fromRgb(color);
     if (label->autoFillBackground() && label->palette().color(QPalette::Window) == background)

@@ -21,6 +21,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QTimer;
+class Announcer;
 class HelpViewer;
 class Form2;
 
@@ -57,6 +58,9 @@ class Form1 : public QMainWindow, private vexel::dice_display
     // warning when it fails. For a file named on the command line or dropped on the
     // window.
     void parameter_open(const QString& path);
+
+    // What the screen reader is told when the dice start and stop.
+    Announcer* announcer() const { return announcer_; }
 
     // The help window, while one is open.
     HelpViewer* help_viewer() const { return help_viewer_.get(); }
@@ -96,6 +100,7 @@ class Form1 : public QMainWindow, private vexel::dice_display
     std::optional<vexel::file_error> parameter_read(const QString& path);
     void load_failure_report(const QString& path, const vexel::file_error& error);
     std::optional<QString> droppable_file(const QDropEvent& event) const;
+    QString roll_result() const;
     void failure_report(const QString& command, const QString& what, const QString& path,
                         const vexel::file_error& error);
 
@@ -103,6 +108,10 @@ class Form1 : public QMainWindow, private vexel::dice_display
     void set_die_color(int die, vexel::rgb color) override;
 
     vexel::dice_state state_;
+    // The palette index each die shows, which its background colour alone does not
+    // tell: the screen reader names the colour that came up.
+    std::array<int, vexel::dice_max> die_colors_{};
+    Announcer* announcer_ = nullptr;
     std::unique_ptr<FileChooser> chooser_;
     std::unique_ptr<vexel::random_source> random_;
     // A window of its own rather than a child, so that disabling the main window

@@ -15,5 +15,9 @@ QString weight_table_stem(int die, WeightKind kind);
 // The frame caption, which also opens the screen-reader name of each row's controls.
 QString weight_table_caption(int die, WeightKind kind);
 
+// What a screen reader calls palette colour index (0..7): 0 is the standard colour, the
+// window's own, and 1..7 are named after the fixed colours.
+QString color_name(int index);
+
 // "Name(index)": how one element of a repeated control is named.
 QString element_name(const QString& name, int index);

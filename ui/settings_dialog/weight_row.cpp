@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QSlider>
-#include <array>
 
 namespace
 {
@@ -17,11 +16,6 @@ namespace
 constexpr int design_weight = 50;
 constexpr qreal key_point_size = 11.25;
 constexpr qreal readout_point_size = 9.75;
-
-// What a screen reader calls each colour row, since its key shows no text.
-const std::array<QString, vexel::color_count> color_names = {
-    QStringLiteral("標準色"), QStringLiteral("赤"), QStringLiteral("黄"),   QStringLiteral("緑"),
-    QStringLiteral("水色"),   QStringLiteral("青"), QStringLiteral("赤紫"), QStringLiteral("白")};
 
 QRect cell(int left, int index, int width)
 {
@@ -36,7 +30,8 @@ QString row_name(WeightKind kind, int index)
 {
     if (kind == WeightKind::face)
         return QString(QChar(u'０' + index));
-    return color_names.at(static_cast<std::size_t>(index));
+    // A colour row's key shows no text, so the row is called after its colour.
+    return color_name(index);
 }
 
 QLabel* face_key(QWidget* frame, int index)

@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Runs Orca, the screen reader, and the built program together on an X server and a
+# D-Bus session of their own, and has orca_check.py press START and STOP with the
+# keyboard and check what Orca speaks.
+#   orca_check.sh PROGRAM WORK_FOLDER
+# Everything Orca, D-Bus and the desktop settings keep lives in WORK_FOLDER, which is
+# emptied first: home, XDG folders, Orca's debug log (orca-debug.log). Exits 77
+# (skipped) only when Xvfb is not installed; anything else missing is a failure.
+set -uo pipefail
+
+python=/usr/bin/python3 # the system's, which has python3-pyatspi, as Orca's does
+here=$(cd "$(dirname "$0")" && pwd)
+
+program=$1
+work=$2
+command -v Xvfb >/dev/null || {
+  echo "SKIP: Xvfb is not installed"
+  exit 77
+}
+for tool in orca dbus-run-session gsettings xdotool; do
+  command -v "$tool" >/dev/null || {
+    echo "FAIL: $tool is not installed (scripts/deps.sh installs it)"
+    exit 1
+  }
+done
+"$python" -c 'import pyatspi' 2>/dev/null || {
+  echo "FAIL: python3-pyatspi is not installed for $python"
+  exit 1
+}
+
+source "$here/../../scripts/lib/xvfb.sh"
+source "$here/../../scripts/lib/processes.sh"
+
+rm -rf "$work"
+mkdir -p "$work"/{home,config,data,cache,runtime} || exit 1
+chmod 700 "$work/runtime"
+work=$(cd "$work" && pwd)
+
+# Speech Dispatcher has no sound card to talk to here; its dummy voice then plays
+# into libao's null output instead of failing to start.
+mkdir -p "$work/config/speech-dispatcher"
+cat >"$work/config/speech-dispatcher/speechd.conf" <<'EOF'
+Include "/etc/speech-dispatcher/speechd.conf"
+AudioOutputMethod "libao"
+EOF
+echo default_driver=null >"$work/home/.libao"
+
+# Every process of the session carries this mark in its environment, the ones that
+# D-Bus starts on demand and that detach from it too (the accessibility bus, its
+# registry, dconf, Speech Dispatcher), so that all of them can be found and ended.
+mark="VEXEL_ORCA_CHECK=$work"
+marked() {
+  local environ pid
+  for environ in /proc/[0-9]*/environ; do
+    grep -qzxF "$mark" "$environ" 2>/dev/null || continue
+    pid=${environ#/proc/}
+    echo "${pid%/environ}"
+  done
+}
+running() { # a process that has ended but was not reaped by its new parent counts as ended
+  local state
+  state=$(ps -o stat= -p "$1" 2>/dev/null)
+  [ -n "$state" ] && [ "${state:0:1}" != Z ]
+}
+session_end() {
+  local pid alive _
+  for _ in $(seq 50); do
+    alive=""
+    for pid in $(marked); do running "$pid" && alive="$alive $pid"; done
+    [ -z "$alive" ] && return
+    sleep 0.1
+  done
+  for pid in $alive; do
+    echo "note: ending $pid ($(ps -o comm= -p "$pid")), left running by the session"
+    kill "$pid" 2>/dev/null
+  done
+  sleep 1
+  for pid in $(marked); do running "$pid" && kill -KILL "$pid" 2>/dev/null; done
+}
+
+pids=()
+cleanup() {
+  session_end
+  pids_stop
+}
+trap cleanup EXIT
+
+xvfb_start 1024x768x24 "$work/xvfb.log" || {
+  echo "FAIL: could not start Xvfb"
+  cat "$work/xvfb.log"
+  exit 1
+}
+pids+=("$xvfb_pid")
+
+env -u AT_SPI_BUS_ADDRESS -u DBUS_SESSION_BUS_ADDRESS -u QT_QPA_PLATFORM \
+  -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON -u QT_ACCESSIBILITY -u SPEECHD_ADDRESS \
+  "$mark" DISPLAY=":$xvfb_display" HOME="$work/home" XDG_CONFIG_HOME="$work/config" \
+  XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime" \
+  dbus-run-session -- "$python" "$here/orca_check.py" "$program" "$work" 2>"$work/session.log"
+result=$?
+[ "$result" -eq 0 ] || {
+  echo "---- D-Bus session"
+  cat "$work/session.log"
+  echo "---- program output"
+  cat "$work/vexel.log" 2>/dev/null
+}
+exit "$result"

@@ -1,0 +1,117 @@
+#include "announcer.h"
+#include "form1.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+#include <array>
+
+namespace
+{
+
+// What every die is loaded to show: one face and one palette colour, each certain.
+struct loaded_die {
+    int face;
+    int color;
+};
+using loaded_dice = std::array<loaded_die, vexel::dice_max>;
+
+void dice_load(Form1& form, int n, const loaded_dice& dice)
+{
+    vexel::dice_state& state = form.state();
+    state.n = static_cast<std::int16_t>(n);
+    for (std::size_t i = 0; i < dice.size(); ++i) {
+        state.value_weight[i].fill(0);
+        state.value_weight[i][static_cast<std::size_t>(dice[i].face)] = 100;
+        state.color_weight[i].fill(0);
+        state.color_weight[i][static_cast<std::size_t>(dice[i].color)] = 100;
+    }
+    vexel::value_table_make(state);
+    vexel::color_table_make(state);
+    form.dice_arrange();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(loaded_dice)
+
+class TestRollAnnouncement : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void start_announces_the_new_caption();
+    void stop_announces_each_shown_die_data();
+    void stop_announces_each_shown_die();
+    // Twenty announcements a second would drown everything else the reader says.
+    void ticks_announce_nothing();
+};
+
+void TestRollAnnouncement::start_announces_the_new_caption()
+{
+    Form1 form;
+    QSignalSpy announced(form.announcer(), &Announcer::announced);
+    form.Command1_Click();
+    QVERIFY(announced.wait());
+    QCOMPARE(announced.takeFirst().at(0).toString(), QStringLiteral("STOP"));
+}
+
+void TestRollAnnouncement::stop_announces_each_shown_die_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<loaded_dice>("dice");
+    QTest::addColumn<QString>("said");
+    // Colour 0 is the window's own; 1..7 are red, yellow, green, light blue, blue,
+    // magenta and white.
+    QTest::newRow("one die on the window's colour")
+        << 1 << loaded_dice{{{3, 0}, {5, 1}, {7, 2}}} << QStringLiteral("3");
+    QTest::newRow("one die on red")
+        << 1 << loaded_dice{{{0, 1}, {5, 0}, {7, 0}}} << QStringLiteral("0 赤");
+    QTest::newRow("two dice on the window's colour")
+        << 2 << loaded_dice{{{9, 0}, {1, 0}, {7, 5}}} << QStringLiteral("9、1");
+    QTest::newRow("two dice, the second on magenta")
+        << 2 << loaded_dice{{{4, 0}, {4, 6}, {7, 0}}} << QStringLiteral("4、4 赤紫");
+    QTest::newRow("three dice on the window's colour")
+        << 3 << loaded_dice{{{1, 0}, {2, 0}, {3, 0}}} << QStringLiteral("1、2、3");
+    QTest::newRow("three dice as in the help's example")
+        << 3 << loaded_dice{{{3, 1}, {5, 0}, {7, 5}}} << QStringLiteral("3 赤、5、7 青");
+    QTest::newRow("three dice, the first and last coloured")
+        << 3 << loaded_dice{{{6, 2}, {8, 0}, {5, 7}}} << QStringLiteral("6 黄、8、5 白");
+    QTest::newRow("three dice on green, light blue and blue")
+        << 3 << loaded_dice{{{2, 3}, {2, 4}, {2, 5}}} << QStringLiteral("2 緑、2 水色、2 青");
+}
+
+void TestRollAnnouncement::stop_announces_each_shown_die()
+{
+    QFETCH(int, n);
+    QFETCH(loaded_dice, dice);
+    QFETCH(QString, said);
+    Form1 form;
+    dice_load(form, n, dice);
+    QSignalSpy ticks(form.Timer1, &QTimer::timeout);
+    QSignalSpy announced(form.announcer(), &Announcer::announced);
+
+    form.Command1_Click();
+    QVERIFY(ticks.wait());
+    form.Command1_Click();
+    QTRY_COMPARE(announced.size(), 2);
+
+    QCOMPARE(announced.at(1).at(0).toString(), said);
+    QCOMPARE(form.Command1->text(), QStringLiteral("START"));
+}
+
+void TestRollAnnouncement::ticks_announce_nothing()
+{
+    Form1 form;
+    QSignalSpy ticks(form.Timer1, &QTimer::timeout);
+    QSignalSpy announced(form.announcer(), &Announcer::announced);
+    form.Command1_Click();
+    QTRY_VERIFY(ticks.size() >= 3);
+
+    QCOMPARE(announced.size(), 1);
+    QCOMPARE(announced.at(0).at(0).toString(), QStringLiteral("STOP"));
+}
+
+QTEST_MAIN(TestRollAnnouncement)
+#include "tst_roll_announcement.moc"

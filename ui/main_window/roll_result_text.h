@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <span>
+
+// One shown die after a roll: its digit and the palette index of its background.
+struct die_result {
+    QString digit;
+    int color = 0;
+};
+
+// What the screen reader says when the dice stop: each die's digit in order, followed
+// by the name of its colour where one other than the window's own (colour 0) came up,
+// as in "3 赤、5、7 青".
+QString roll_result_text(std::span<const die_result> dice);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QTimer;
+
+// Has the screen reader speak a short text, such as the outcome of a command, without
+// moving the focus or showing anything on screen. Qt's AT-SPI bridge sends a changed
+// name or text in a form that Orca 43 cannot read, so a changed caption goes unspoken;
+// what Orca does speak is a notification that appears. The announcer is that
+// notification: an empty child widget that the screen reader sees as one, shown anew
+// for every text.
+class Announcer : public QWidget
+{
+    Q_OBJECT
+
+  public:
+    explicit Announcer(QWidget* parent);
+
+    // Replaces whatever is still pending; the screen reader hears text once control is
+    // back in the event loop.
+    void announce(const QString& text);
+
+  signals:
+    // The text has just been handed to the screen reader.
+    void announced(const QString& text);
+
+  private:
+    void present();
+
+    QTimer* pending_;
+};
