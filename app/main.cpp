@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vexel developers
+// SPDX-License-Identifier: MIT
+
 #include "command_line.h"
 #include "display_scale.h"
 #include "form1.h"

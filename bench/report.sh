@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vexel developers
+# SPDX-License-Identifier: MIT
+
 # Every figure the program has a goal for, measured in one run and summed up in
 # one table: each as a ratio (or count) with its goal beside it and PASS or FAIL.
 #

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vexel developers
+# SPDX-License-Identifier: MIT
+
 # Installs the Debian packages that building, running, testing and measuring need,
 # skipping those already present. Uses sudo when not run as root.
 #

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vexel developers
+# SPDX-License-Identifier: MIT
+
 # Fuzzes the parameter-file reader for a bounded time: scripts/fuzz.sh [seconds]
 # (60 by default). Builds the fuzzer with clang (libFuzzer with AddressSanitizer and
 # UndefinedBehaviorSanitizer) in build-fuzz/, starts from the seed files in

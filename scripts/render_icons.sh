@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vexel developers
+# SPDX-License-Identifier: MIT
+
 # Renders the program's icon from its SVG source into the PNGs the repository
 # carries (ui/toolkit/icons/vexel-<size>.png). The build only uses the committed
 # PNGs, so this runs only after the SVG changes. Needs librsvg2-bin and

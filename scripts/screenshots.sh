@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vexel developers
+# SPDX-License-Identifier: MIT
+
 # Takes the README's screenshots: the main window (after one short roll), the
 # settings dialog and the version window, each with its title bar, saved to
 # docs/screenshots/*.png.

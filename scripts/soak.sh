@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vexel developers
+# SPDX-License-Identifier: MIT
+
 # Soaks the program: does it hold its memory while it rolls for a long time, and
 # does it give back what its windows take?
 #

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vexel developers
+# SPDX-License-Identifier: MIT
+
 # Builds everything and runs every test twice: once as built for release, once
 # under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer. In between,
 # the parameter-file reader is fuzzed for a minute (FUZZ_SECONDS to change that, 0 to

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Vexel developers
+# SPDX-License-Identifier: MIT
+
 # Gives every test a home of its own inside the build tree, so that nothing a test
 # or the toolkit under it writes there (Qt's file dialog keeps its state in
 # ~/.config/QtProject.conf, Qt falls back to /tmp/runtime-<user> without a runtime

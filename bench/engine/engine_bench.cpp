@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vexel developers
+// SPDX-License-Identifier: MIT
+
 // The roll runs on every tick and loading runs on a click; both should cost next to
 // nothing beside what they cannot avoid: the random values and the file system.
 #include "dice_roll.h"

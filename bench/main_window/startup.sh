@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vexel developers
+# SPDX-License-Identifier: MIT
+
 # Measures the program against the least Qt program of the same shape, alternating
 # between the two, on an X server of its own:
 #   - time from starting the executable to its window being mapped,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vexel developers
+// SPDX-License-Identifier: MIT
+
 // Counts the roll timer's ticks over ten seconds of rolling, for the main window and
 // for the least window of the same shape, alternately, on whatever display the
 // environment names. Prints one line per run: "<program> <ticks> <milliseconds>".

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vexel developers
+// SPDX-License-Identifier: MIT
+
 // How long the settings command takes to put the filled dialog on screen, set
 // against how long the least Qt program of the main window's shape (LeastWindow,
 // from the main window's benchmark) takes to start and show its window.

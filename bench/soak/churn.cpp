@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vexel developers
+// SPDX-License-Identifier: MIT
+
 // Opens and closes the settings dialog and the version window many times through
 // the main window's own menu handlers and the windows' own buttons, and checks that
 // the process's resident memory comes back to its level: whatever a window takes

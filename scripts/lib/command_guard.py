@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Vexel developers
+# SPDX-License-Identifier: MIT
+
 """Shadows every command on PATH that a fresh machine would not have.
 
     command_guard.py SHIM_DIR LOG DEPS_PACKAGE...

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Vexel developers
+# SPDX-License-Identifier: MIT
+
 # Makes every command that a fresh machine would lack fail loudly. Sourced:
 #   source scripts/lib/command_guard.sh
 #   command_guard_on DIR      shadows such commands from here on (PATH, exported)

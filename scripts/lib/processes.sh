@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Vexel developers
+# SPDX-License-Identifier: MIT
+
 # Helpers for scripts that run programs in the background. Sourced:
 #   source scripts/lib/processes.sh
 #

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Vexel developers
+# SPDX-License-Identifier: MIT
+
 # A private X server for scripts that run the program on a real display. Sourced:
 #   source scripts/lib/xvfb.sh
 #   xvfb_start [WIDTHxHEIGHTxDEPTH [LOG]]     (1024x768x24 and /dev/null by default)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vexel developers
+// SPDX-License-Identifier: MIT
+
 #include "failing_calls.h"
 #include "parameter_file.h"
 #include "temp_folder.h"

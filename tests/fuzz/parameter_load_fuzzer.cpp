@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vexel developers
+// SPDX-License-Identifier: MIT
+
 // Feeds arbitrary bytes to parameter_load as the content of a file and checks, on
 // every input, that the load is all or nothing: either it succeeds and leaves a state
 // the rest of the program can rely on, or it fails and leaves state and interval

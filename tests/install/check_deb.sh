@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vexel developers
+# SPDX-License-Identifier: MIT
+
 # Packs the build with CPack, inside the build folder, and checks the .deb: that it
 # carries the installed tree with its manual, copyright and changelog, depends on
 # what a fresh system lacks to show the program (the Qt 6 runtime and its platform

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vexel developers
+# SPDX-License-Identifier: MIT
+
 # Installs the build into a scratch DESTDIR under /usr, inside the build folder, and
 # checks what a desktop needs from it: the program with its help file, the command
 # on PATH, its manual page, a valid desktop entry and AppStream file, the icon in

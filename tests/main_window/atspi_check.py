@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Vexel developers
+# SPDX-License-Identifier: MIT
+
 """Reads the running program the way a screen reader does, over AT-SPI, and drives
 it through AT-SPI actions only: names, descriptions, states and values of the main
 window, its menus, the settings dialog and the version window.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vexel developers
+# SPDX-License-Identifier: MIT
+
 # Runs the built program on an X server and a D-Bus session of its own, with Qt's
 # AT-SPI bridge switched on, and has atspi_check.py read and drive it the way a
 # screen reader does. It runs at --scale 2, where the places that AT-SPI reports

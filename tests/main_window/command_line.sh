@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vexel developers
+# SPDX-License-Identifier: MIT
+
 # Runs the built program with command lines that end before any window: --help and
 # --version must print and exit 0 with no display at all (as over ssh), and a
 # malformed line must say why on standard error and exit 2, also without one.

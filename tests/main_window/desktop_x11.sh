@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vexel developers
+# SPDX-License-Identifier: MIT
+
 # The real program on an X server of its own with no window manager, the hardest
 # case for focus:
 #   - with --scale 2 and --scale 1.5 its window is that many times its 136-pixel

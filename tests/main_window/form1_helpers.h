@@ -1,5 +1,7 @@
-#pragma once
+// SPDX-FileCopyrightText: 2026 The Vexel developers
+// SPDX-License-Identifier: MIT
 
+#pragma once
 
 #include <QByteArray>
 #include <QString>

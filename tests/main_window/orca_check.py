@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Vexel developers
+# SPDX-License-Identifier: MIT
+
 """Rolls the dice the way a blind user does, with Orca running, and checks what
 Orca speaks: Space on START, Space on STOP, nothing else.
 

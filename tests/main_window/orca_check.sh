@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vexel developers
+# SPDX-License-Identifier: MIT
+
 # Runs Orca, the screen reader, and the built program together on an X server and a
 # D-Bus session of their own, and has orca_check.py press START and STOP with the
 # keyboard and check what Orca speaks.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vexel developers
+// SPDX-License-Identifier: MIT
+
 // Opening a parameter file without the file dialog: named on the command line or
 // dropped on the main window, loaded as the load command loads a chosen file.
 #include "fake_file_chooser.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vexel developers
+// SPDX-License-Identifier: MIT
+
 // Saving and loading through the main window when the file system works against
 // it: a write that stops part-way, a folder where the file should be, a folder that
 // is not there, a file the user protected from writing, a file that ends too soon,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vexel developers
+// SPDX-License-Identifier: MIT
+
 // Every window at --scale 2: twice its design size, with what a screen reader or
 // a magnifier is told of each control's place matching where it is drawn.
 #include "app_icon.h"

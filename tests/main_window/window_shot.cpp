@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vexel developers
+// SPDX-License-Identifier: MIT
+
 // Screenshots for the tests that run the real program on an X server, so that they
 // need nothing beyond Qt:
 //   window_shot grab WINDOW_ID FILE.png          the X window's contents, as shown
@@ -9,7 +12,6 @@
 #include <QPixmap>
 #include <QRect>
 #include <QScreen>
-
 #include <cstdio>
 
 namespace
@@ -66,7 +68,8 @@ int main(int argc, char* argv[])
     if (args.size() == 8 && args[1] == QLatin1String("differ"))
         return differ(args[2], args[3],
                       QRect(args[4].toInt(), args[5].toInt(), args[6].toInt(), args[7].toInt()));
-    std::fputs("usage: window_shot grab WINDOW_ID FILE | differ A B X Y W H | pixel WINDOW_ID X Y\n",
-               stderr);
+    std::fputs(
+        "usage: window_shot grab WINDOW_ID FILE | differ A B X Y W H | pixel WINDOW_ID X Y\n",
+        stderr);
     return 2;
 }

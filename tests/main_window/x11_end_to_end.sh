@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vexel developers
+# SPDX-License-Identifier: MIT
+
 # Starts the built program on an X server of its own, waits for its "VEXEL" window,
 # presses START with a real mouse click and keeps a screenshot before and after in
 # the build folder for anyone to look at.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vexel developers
+// SPDX-License-Identifier: MIT
+
 #include "dialog_controls.h"
 
 QString element(const QString& name, int index)

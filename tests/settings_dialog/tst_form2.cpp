@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vexel developers
+// SPDX-License-Identifier: MIT
+
 // The settings dialog on its own, opened over a stand-in owner window: its controls,
 // the weight rows' behaviour, the dice count and the standard settings.
 #include "dialog_controls.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vexel developers
+// SPDX-License-Identifier: MIT
+
 // The settings dialog as the main window's settings command opens it: filled from
 // the dice state and the roll interval, and applied, cancelled or closed back.
 #include "dialog_controls.h"

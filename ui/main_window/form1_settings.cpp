@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vexel developers
+// SPDX-License-Identifier: MIT
+
 // Form1's side of the settings dialog: filling it from the dice state and taking
 // its values back on apply.
 #include "form1.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vexel developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The settings dialog and the version window are plain widgets with the dialog

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vexel developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Loads Qt's own Japanese translation into the running application, so that the
