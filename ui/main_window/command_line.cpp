@@ -103,6 +103,10 @@ void CommandLine::usage_error(const QString& message)
 
 CommandLine CommandLine::read(int argc, char* argv[])
 {
+    // A plain start, the usual one, asks for nothing and should not pay for a second
+    // application object and a second load of the translation before its window.
+    if (argc <= 1)
+        return CommandLine();
     // A core application of its own, which needs no display; it ends before the
     // GUI application begins.
     int count = argc;

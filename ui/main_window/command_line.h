@@ -41,6 +41,7 @@ class CommandLine
     const std::optional<QString>& file() const { return file_; }
 
   private:
+    CommandLine() = default;
     void values_take(const QCommandLineParser& parser, const QString& current_folder);
     void usage_error(const QString& message);
 
