@@ -13,6 +13,10 @@ bindings are missing.
 import sys
 import time
 
+# The shared checks are imported from the source tree, which tests leave untouched.
+sys.dont_write_bytecode = True
+from checks import check, failures, wait_for  # noqa: E402
+
 try:
     import pyatspi
 except ImportError as error:
@@ -23,33 +27,6 @@ except ImportError as error:
 sys.stdout.reconfigure(line_buffering=True)
 
 APP_NAME = "vexel"
-# How long to wait for something that happens on the program's side: a window
-# opening, a caption changing. Generous, as the machine may be busy.
-PATIENCE = 20.0
-
-failures = []
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what)
-    if not condition:
-        failures.append(what)
-    return condition
-
-
-def wait_for(probe, patience=PATIENCE):
-    """Polls probe until it returns something true, or None when time runs out."""
-    deadline = time.monotonic() + patience
-    while True:
-        try:
-            result = probe()
-        except Exception:  # an object may vanish or not exist yet between polls
-            result = None
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            return None
-        time.sleep(0.05)
 
 
 # ---- reading

@@ -20,38 +20,15 @@ import tty
 
 import pyatspi
 
+# The shared checks are imported from the source tree, which tests leave untouched.
+sys.dont_write_bytecode = True
+from checks import PATIENCE, check, failures, wait_for  # noqa: E402
+
 sys.stdout.reconfigure(line_buffering=True)
 
-# How long to wait for something on Orca's or the program's side. Generous, as the
-# machine may be busy; nothing here is a measure of speed.
-PATIENCE = 30.0
 # Orca logs each utterance as SPEECH OUTPUT: 'TEXT', then the voice it used.
 SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(?:voice=\S+)?\s*(?:\{.*\})?$")
 SCREEN_READER_KEY = ["org.gnome.desktop.a11y.applications", "screen-reader-enabled"]
-
-failures = []
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what)
-    if not condition:
-        failures.append(what)
-    return condition
-
-
-def wait_for(probe, patience=PATIENCE):
-    """Polls probe until it returns something true, or None when time runs out."""
-    deadline = time.monotonic() + patience
-    while True:
-        try:
-            result = probe()
-        except Exception:  # an object may vanish or not exist yet between polls
-            result = None
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            return None
-        time.sleep(0.05)
 
 
 class OrcaLog:

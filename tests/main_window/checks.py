@@ -1,0 +1,36 @@
+# SPDX-FileCopyrightText: 2026 The Vexel developers
+# SPDX-License-Identifier: MIT
+
+"""What the scripts that drive the real program share: named checks that are all
+run and listed before the script fails, and polling with patience."""
+
+import time
+
+# How long to wait for something on the program's or a screen reader's side: a
+# window opening, a caption changing, a line spoken. Generous, as the machine may be
+# busy; nothing here is a measure of speed.
+PATIENCE = 30.0
+
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what)
+    if not condition:
+        failures.append(what)
+    return condition
+
+
+def wait_for(probe, patience=PATIENCE):
+    """Polls probe until it returns something true, or None when time runs out."""
+    deadline = time.monotonic() + patience
+    while True:
+        try:
+            result = probe()
+        except Exception:  # an object may vanish or not exist yet between polls
+            result = None
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            return None
+        time.sleep(0.05)
