@@ -229,8 +229,18 @@ QString Form1::roll_result() const
     std::array<die_result, vexel::dice_max> shown;
     const auto count = static_cast<std::size_t>(std::clamp<int>(state_.n, 1, vexel::dice_max));
     for (std::size_t i = 0; i < count; ++i)
-        shown[i] = {Label1[i]->text(), die_colors_[i]};
+        shown[i] = {Label1[i]->text(), shown_color(*Label1[i])};
     return roll_result_text(std::span(shown).first(count));
+}
+
+int Form1::shown_color(const QLabel& die) const
+{
+    // A die that has not rolled yet shows the window's own colour, palette entry 0.
+    // The first match: a fixed colour equal to the window's looks like no colour at all.
+    const vexel::rgb background = die.palette().color(QPalette::Window).rgb() & 0xFFFFFFu;
+    const auto& palette = state_.palette;
+    const auto found = std::find(palette.begin(), palette.end(), background);
+    return found == palette.end() ? 0 : static_cast<int>(found - palette.begin());
 }
 
 void Form1::state_commands_enable(bool enabled)
@@ -257,11 +267,6 @@ void Form1::set_die_text(int die, std::string_view text)
 
 void Form1::set_die_color(int die, vexel::rgb color)
 {
-    // The first match: a fixed colour equal to the window's looks like no colour at all.
-    const auto& palette = state_.palette;
-    const auto found = std::find(palette.begin(), palette.end(), color);
-    die_colors_[vexel::die_index(die)] =
-        found == palette.end() ? 0 : static_cast<int>(found - palette.begin());
     QLabel* label = Label1[vexel::die_index(die)];
     const QColor background = QColor::fromRgb(color);
     if (label->autoFillBackground() && label->palette().color(QPalette::Window) == background)

@@ -104,6 +104,8 @@ class Form1 : public QMainWindow, private vexel::dice_display
     void load_failure_report(const QString& path, const vexel::file_error& error);
     std::optional<QString> droppable_file(const QDropEvent& event) const;
     QString roll_result() const;
+    // The palette index of the colour die shows, for the screen reader to name.
+    int shown_color(const QLabel& die) const;
     void failure_report(const QString& command, const QString& what, const QString& path,
                         const vexel::file_error& error);
 
@@ -111,9 +113,6 @@ class Form1 : public QMainWindow, private vexel::dice_display
     void set_die_color(int die, vexel::rgb color) override;
 
     vexel::dice_state state_;
-    // The palette index each die shows, which its background colour alone does not
-    // tell: the screen reader names the colour that came up.
-    std::array<int, vexel::dice_max> die_colors_{};
     Announcer* announcer_ = nullptr;
     std::unique_ptr<FileChooser> chooser_;
     std::unique_ptr<vexel::random_source> random_;
