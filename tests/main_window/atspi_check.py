@@ -15,7 +15,7 @@ import time
 
 # The shared checks are imported from the source tree, which tests leave untouched.
 sys.dont_write_bytecode = True
-from checks import check, failures, wait_for  # noqa: E402
+from checks import check, children, descendants, failures, fresh, wait_for  # noqa: E402
 
 try:
     import pyatspi
@@ -30,13 +30,6 @@ APP_NAME = "vexel"
 
 
 # ---- reading
-
-def fresh(acc):
-    # The client library caches names and states; what counts is what the
-    # program says now.
-    acc.clear_cache()
-    return acc
-
 
 def name(acc):
     return fresh(acc).get_name()
@@ -61,18 +54,6 @@ def checked(acc):
 
 def value(acc):
     return fresh(acc).queryValue().currentValue
-
-
-def children(acc):
-    fresh(acc)
-    return [c for c in (acc.get_child_at_index(i) for i in range(acc.get_child_count()))
-            if c is not None]
-
-
-def descendants(acc):
-    for child in children(acc):
-        yield child
-        yield from descendants(child)
 
 
 def find(root, role_name, name_=None, description=None):

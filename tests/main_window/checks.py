@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 
 """What the scripts that drive the real program share: named checks that are all
-run and listed before the script fails, and polling with patience."""
+run and listed before the script fails, polling with patience, and walking the
+program's AT-SPI tree."""
 
 import time
 
@@ -34,3 +35,22 @@ def wait_for(probe, patience=PATIENCE):
         if time.monotonic() > deadline:
             return None
         time.sleep(0.05)
+
+
+def fresh(acc):
+    # The client library caches names and states; what counts is what the
+    # program says now.
+    acc.clear_cache()
+    return acc
+
+
+def children(acc):
+    fresh(acc)
+    return [c for c in (acc.get_child_at_index(i) for i in range(acc.get_child_count()))
+            if c is not None]
+
+
+def descendants(acc):
+    for child in children(acc):
+        yield child
+        yield from descendants(child)

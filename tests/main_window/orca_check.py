@@ -22,7 +22,8 @@ import pyatspi
 
 # The shared checks are imported from the source tree, which tests leave untouched.
 sys.dont_write_bytecode = True
-from checks import PATIENCE, check, failures, wait_for  # noqa: E402
+from checks import (  # noqa: E402
+    PATIENCE, check, children, descendants, failures, fresh, wait_for)
 
 sys.stdout.reconfigure(line_buffering=True)
 
@@ -85,23 +86,6 @@ class OrcaLog:
 
 
 # ---- the program over AT-SPI
-
-def fresh(acc):
-    acc.clear_cache()
-    return acc
-
-
-def children(acc):
-    fresh(acc)
-    return [c for c in (acc.get_child_at_index(i) for i in range(acc.get_child_count()))
-            if c is not None]
-
-
-def descendants(acc):
-    for child in children(acc):
-        yield child
-        yield from descendants(child)
-
 
 def find(root, role_name, description=None):
     return [acc for acc in descendants(root)
