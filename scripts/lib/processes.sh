@@ -38,3 +38,31 @@ window_wait() { # window_wait TITLE [PID]
   done
   return 1
 }
+
+# Processes that a D-Bus session started on demand detach from it and may outlive
+# it. LIST_COMMAND prints their pids (it is asked again each time, as more may have
+# appeared); they get 5 s to end by themselves, then those still running are ended,
+# each with a note. A process that has ended but was not reaped by its new parent
+# counts as ended.
+session_leftovers_end() { # session_leftovers_end LIST_COMMAND...
+  local pid alive="" _
+  for _ in $(seq 50); do
+    alive=""
+    for pid in $("$@"); do _process_running "$pid" && alive="$alive $pid"; done
+    [ -z "$alive" ] && return 0
+    sleep 0.1
+  done
+  for pid in $alive; do
+    echo "note: ending $pid ($(ps -o comm= -p "$pid")), left running by the session"
+    kill "$pid" 2>/dev/null
+  done
+  sleep 1
+  for pid in $("$@"); do _process_running "$pid" && kill -KILL "$pid" 2>/dev/null; done
+  return 0
+}
+
+_process_running() {
+  local state
+  state=$(ps -o stat= -p "$1" 2>/dev/null)
+  [ -n "$state" ] && [ "${state:0:1}" != Z ]
+}

@@ -106,26 +106,6 @@ env -u AT_SPI_BUS_ADDRESS -u DBUS_SESSION_BUS_ADDRESS -u QT_QPA_PLATFORM \
 result=$?
 
 # The bus launcher leaves when its session does, taking the registry with it; end
-# whatever is still running after a grace period. (A process that has ended but not
-# been reaped by its new parent counts as ended.)
-running() {
-  local state
-  state=$(ps -o stat= -p "$1" 2>/dev/null)
-  [ -n "$state" ] && [ "${state:0:1}" != Z ]
-}
-if [ -f "$work/a11y.pids" ]; then
-  alive=""
-  for _ in $(seq 50); do
-    alive=""
-    for pid in $(cat "$work/a11y.pids"); do
-      running "$pid" && alive="$alive $pid"
-    done
-    [ -z "$alive" ] && break
-    sleep 0.1
-  done
-  for pid in $alive; do
-    echo "note: ending AT-SPI process $pid ($(ps -o comm= -p "$pid")), left behind by the session"
-    kill "$pid" 2>/dev/null
-  done
-fi
+# whatever is still running after a grace period.
+[ -f "$work/a11y.pids" ] && session_leftovers_end cat "$work/a11y.pids"
 exit "$result"

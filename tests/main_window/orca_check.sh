@@ -60,30 +60,9 @@ marked() {
     echo "${pid%/environ}"
   done
 }
-running() { # a process that has ended but was not reaped by its new parent counts as ended
-  local state
-  state=$(ps -o stat= -p "$1" 2>/dev/null)
-  [ -n "$state" ] && [ "${state:0:1}" != Z ]
-}
-session_end() {
-  local pid alive _
-  for _ in $(seq 50); do
-    alive=""
-    for pid in $(marked); do running "$pid" && alive="$alive $pid"; done
-    [ -z "$alive" ] && return
-    sleep 0.1
-  done
-  for pid in $alive; do
-    echo "note: ending $pid ($(ps -o comm= -p "$pid")), left running by the session"
-    kill "$pid" 2>/dev/null
-  done
-  sleep 1
-  for pid in $(marked); do running "$pid" && kill -KILL "$pid" 2>/dev/null; done
-}
-
 pids=()
 cleanup() {
-  session_end
+  session_leftovers_end marked
   pids_stop
 }
 trap cleanup EXIT
