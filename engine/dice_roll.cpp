@@ -32,13 +32,13 @@ void dice_roll(const dice_state& state, random_source& source, dice_display& dis
 {
     // A record that breaks the dice-count limit must not make the roll address a die
     // that does not exist.
-    const int count = std::min<int>(state.n, dice_max);
+    const int count = std::min<int>(state.dice_count, dice_max);
     for (int d = 1; d <= count; ++d) {
-        const auto& value_cum = state.value_cum[die_index(d)];
-        const auto& color_cum = state.color_cum[die_index(d)];
-        const int face = pick(value_cum, random_range(source, 1, value_cum.back()));
+        const auto& face_cumulative = state.face_cumulative[die_index(d)];
+        const auto& color_cumulative = state.color_cumulative[die_index(d)];
+        const int face = pick(face_cumulative, random_range(source, 1, face_cumulative.back()));
         display.set_die_text(d, digits[face]);
-        const int color = pick(color_cum, random_range(source, 1, color_cum.back()));
+        const int color = pick(color_cumulative, random_range(source, 1, color_cumulative.back()));
         display.set_die_color(d, state.palette[color]);
     }
 }

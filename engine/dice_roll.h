@@ -20,8 +20,8 @@ class dice_display
     virtual void set_die_color(int die, rgb color) = 0;
 };
 
-// Rolls dice 1..n: for each die a face, then a colour, so a tick takes 2n values
-// from the source. Dice above n are not touched.
+// Rolls dice 1..dice_count: for each die a face, then a colour, so a tick takes two
+// values a die from the source. Dice above the count are not touched.
 void dice_roll(const dice_state& state, random_source& source, dice_display& display);
 
 } // namespace vexel

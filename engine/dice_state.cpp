@@ -16,10 +16,10 @@ void palette_fill(dice_state& state, rgb window_background)
 
 void initial_weights_set(dice_state& state)
 {
-    for (auto& table : state.value_weight)
+    for (auto& table : state.face_weights)
         for (int f = 0; f < face_count; ++f)
             table[f] = standard_face_weight(f);
-    for (auto& table : state.color_weight)
+    for (auto& table : state.color_weights)
         for (int c = 0; c < color_count; ++c)
             table[c] = standard_color_weight(c);
 }
@@ -27,11 +27,11 @@ void initial_weights_set(dice_state& state)
 dice_state startup_state(rgb window_background)
 {
     dice_state state;
-    state.n = standard_dice_count;
+    state.dice_count = standard_dice_count;
     palette_fill(state, window_background);
     initial_weights_set(state);
-    value_table_make(state);
-    color_table_make(state);
+    face_cumulative_make(state);
+    color_cumulative_make(state);
     return state;
 }
 
@@ -62,25 +62,25 @@ template <std::size_t N> bool table_valid(const std::array<std::int16_t, N>& wei
 
 } // namespace
 
-void value_table_make(dice_state& state)
+void face_cumulative_make(dice_state& state)
 {
     for (int d = 1; d <= dice_max; ++d)
-        cumulate(state.value_weight[die_index(d)], state.value_cum[die_index(d)]);
+        cumulate(state.face_weights[die_index(d)], state.face_cumulative[die_index(d)]);
 }
 
-void color_table_make(dice_state& state)
+void color_cumulative_make(dice_state& state)
 {
     for (int d = 1; d <= dice_max; ++d)
-        cumulate(state.color_weight[die_index(d)], state.color_cum[die_index(d)]);
+        cumulate(state.color_weights[die_index(d)], state.color_cumulative[die_index(d)]);
 }
 
 bool dice_state_valid(const dice_state& state)
 {
-    if (state.n < 1 || state.n > dice_max)
+    if (state.dice_count < 1 || state.dice_count > dice_max)
         return false;
-    return std::all_of(state.value_weight.begin(), state.value_weight.end(),
+    return std::all_of(state.face_weights.begin(), state.face_weights.end(),
                        [](const face_table& t) { return table_valid(t); }) &&
-           std::all_of(state.color_weight.begin(), state.color_weight.end(),
+           std::all_of(state.color_weights.begin(), state.color_weights.end(),
                        [](const color_table& t) { return table_valid(t); });
 }
 

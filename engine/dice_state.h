@@ -28,12 +28,12 @@ using color_table = std::array<std::int16_t, color_count>;
 // Tables are indexed [die - 1][face or colour]; dice are numbered 1..3 everywhere
 // else, so use die_index() rather than spelling out the offset.
 struct dice_state {
-    std::int16_t n = 3;
+    std::int16_t dice_count = 3;
     std::array<rgb, color_count> palette{};
-    std::array<face_table, dice_max> value_weight{};
-    std::array<color_table, dice_max> color_weight{};
-    std::array<face_table, dice_max> value_cum{};
-    std::array<color_table, dice_max> color_cum{};
+    std::array<face_table, dice_max> face_weights{};
+    std::array<color_table, dice_max> color_weights{};
+    std::array<face_table, dice_max> face_cumulative{};
+    std::array<color_table, dice_max> color_cumulative{};
 
     friend bool operator==(const dice_state&, const dice_state&) = default;
 };
@@ -73,8 +73,8 @@ dice_state startup_state(rgb window_background);
 // A weight the settings dialog can show and the roll can draw from: 0..weight_max.
 bool weight_in_range(int weight);
 
-void value_table_make(dice_state& state);
-void color_table_make(dice_state& state);
+void face_cumulative_make(dice_state& state);
+void color_cumulative_make(dice_state& state);
 
 // True when n, every weight and every table total are values the program itself
 // could have produced: what a loaded file must satisfy before it is accepted.

@@ -60,10 +60,10 @@ void append_line(std::string& text, std::initializer_list<int> values)
 
 std::string parameter_text(const dice_state& state, int interval_ms)
 {
-    const auto& faces = state.value_weight;
-    const auto& colors = state.color_weight;
+    const auto& faces = state.face_weights;
+    const auto& colors = state.color_weights;
     std::string text;
-    append_line(text, {state.n, interval_ms});
+    append_line(text, {state.dice_count, interval_ms});
     for (std::size_t f = 0; f < face_count; ++f)
         append_line(text, {faces[0][f], faces[1][f], faces[2][f]});
     for (std::size_t c = 0; c < color_count; ++c)
@@ -347,7 +347,7 @@ bool weight_stage(std::array<std::array<std::int16_t, N>, dice_max>& tables, int
 bool stage(int k, std::int16_t value, dice_state& staged, int& staged_interval)
 {
     if (k == 1) {
-        staged.n = value;
+        staged.dice_count = value;
         return value >= 1 && value <= dice_max;
     }
     if (k == 2) {
@@ -357,8 +357,8 @@ bool stage(int k, std::int16_t value, dice_state& staged, int& staged_interval)
     if (!weight_in_range(value))
         return false;
     if (k < first_color_number)
-        return weight_stage(staged.value_weight, k - first_face_number, value);
-    return weight_stage(staged.color_weight, k - first_color_number, value);
+        return weight_stage(staged.face_weights, k - first_face_number, value);
+    return weight_stage(staged.color_weights, k - first_color_number, value);
 }
 
 // Reads and checks all 56 numbers into the staging record, stopping at the first
@@ -422,12 +422,12 @@ std::optional<file_error> parameter_load(const std::filesystem::path& path, dice
     if (failed)
         return failed;
 
-    state.n = staged.n;
-    state.value_weight = staged.value_weight;
-    state.color_weight = staged.color_weight;
+    state.dice_count = staged.dice_count;
+    state.face_weights = staged.face_weights;
+    state.color_weights = staged.color_weights;
     interval_ms = staged_interval;
-    value_table_make(state);
-    color_table_make(state);
+    face_cumulative_make(state);
+    color_cumulative_make(state);
     return std::nullopt;
 }
 

@@ -58,9 +58,9 @@ TEST_P(FaceDraw, picks_the_smallest_face_whose_cumulative_entry_reaches_r)
 {
     const auto& c = GetParam();
     auto state = startup_state(window_colour);
-    state.n = 1;
-    state.value_weight[0] = c.weights;
-    value_table_make(state);
+    state.dice_count = 1;
+    state.face_weights[0] = c.weights;
+    face_cumulative_make(state);
     scripted_random source({u_for(c.r, total(c.weights)), 0.0f});
     recording_display display;
     dice_roll(state, source, display);
@@ -92,9 +92,9 @@ TEST_P(ColourDraw, picks_the_smallest_colour_whose_cumulative_entry_reaches_r)
 {
     const auto& c = GetParam();
     auto state = startup_state(window_colour);
-    state.n = 1;
-    state.color_weight[0] = c.weights;
-    color_table_make(state);
+    state.dice_count = 1;
+    state.color_weights[0] = c.weights;
+    color_cumulative_make(state);
     scripted_random source({0.0f, u_for(c.r, total(c.weights))});
     recording_display display;
     dice_roll(state, source, display);
@@ -115,11 +115,11 @@ TEST(DiceRoll, draws_face_then_colour_die_by_die)
 {
     auto state = startup_state(window_colour);
     for (int d = 1; d <= dice_max; ++d) {
-        state.value_weight[die_index(d)].fill(10);
-        state.color_weight[die_index(d)].fill(10);
+        state.face_weights[die_index(d)].fill(10);
+        state.color_weights[die_index(d)].fill(10);
     }
-    value_table_make(state);
-    color_table_make(state);
+    face_cumulative_make(state);
+    color_cumulative_make(state);
     scripted_random source({u_for(31, 100), u_for(51, 80), u_for(71, 100), u_for(11, 80),
                             u_for(1, 100), u_for(80, 80)});
     recording_display display;
@@ -137,13 +137,13 @@ class DiceCount : public testing::TestWithParam<int>
 TEST_P(DiceCount, rolls_only_dice_up_to_n)
 {
     auto state = startup_state(window_colour);
-    state.n = static_cast<std::int16_t>(GetParam());
+    state.dice_count = static_cast<std::int16_t>(GetParam());
     scripted_random source(std::vector<float>(6, 0.0f));
     recording_display display;
     dice_roll(state, source, display);
-    EXPECT_EQ(source.taken(), 2 * state.n);
+    EXPECT_EQ(source.taken(), 2 * state.dice_count);
     std::vector<std::string> expected;
-    for (int d = 1; d <= state.n; ++d) {
+    for (int d = 1; d <= state.dice_count; ++d) {
         expected.push_back("text " + std::to_string(d) + " 1");
         expected.push_back("color " + std::to_string(d) + " 102030");
     }
@@ -219,11 +219,11 @@ TEST_P(Shares, every_face_and_colour_comes_up_at_its_share)
     constexpr int draws = 200'000;
     auto state = startup_state(window_colour);
     state.palette = {0, 1, 2, 3, 4, 5, 6, 7}; // distinct, so a colour tells its index
-    state.n = 1;
-    state.value_weight[0] = GetParam().faces;
-    state.color_weight[0] = GetParam().colors;
-    value_table_make(state);
-    color_table_make(state);
+    state.dice_count = 1;
+    state.face_weights[0] = GetParam().faces;
+    state.color_weights[0] = GetParam().colors;
+    face_cumulative_make(state);
+    color_cumulative_make(state);
     clock_random source(1234567);
     tally_display display;
     display.palette = state.palette;

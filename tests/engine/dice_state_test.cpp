@@ -11,11 +11,11 @@ using namespace vexel;
 TEST(DiceState, startup_tables_are_those_of_an_ordinary_die_on_colour_0)
 {
     const auto state = startup_state(0xF0F0F0);
-    EXPECT_EQ(state.n, 3);
+    EXPECT_EQ(state.dice_count, 3);
     for (int d = 1; d <= dice_max; ++d) {
-        EXPECT_EQ(state.value_cum[die_index(d)],
+        EXPECT_EQ(state.face_cumulative[die_index(d)],
                   (face_table{0, 50, 100, 150, 200, 250, 300, 300, 300, 300}));
-        EXPECT_EQ(state.color_cum[die_index(d)], (color_table{50, 50, 50, 50, 50, 50, 50, 50}));
+        EXPECT_EQ(state.color_cumulative[die_index(d)], (color_table{50, 50, 50, 50, 50, 50, 50, 50}));
     }
     EXPECT_EQ(state.palette,
               (std::array<rgb, color_count>{0xF0F0F0, 0xFF0000, 0xFFFF00, 0x00FF00, 0x00FFFF,
@@ -28,7 +28,7 @@ struct rebuild_case {
     face_table faces;
     color_table colors;
     face_table face_cum;
-    color_table color_cum;
+    color_table color_cumulative;
 };
 
 class TableMake : public testing::TestWithParam<rebuild_case>
@@ -39,12 +39,12 @@ TEST_P(TableMake, cumulative_entry_is_the_sum_of_the_weights_up_to_it)
 {
     const auto& c = GetParam();
     auto state = startup_state(0xF0F0F0);
-    state.value_weight[1] = c.faces;
-    state.color_weight[1] = c.colors;
-    value_table_make(state);
-    color_table_make(state);
-    EXPECT_EQ(state.value_cum[1], c.face_cum);
-    EXPECT_EQ(state.color_cum[1], c.color_cum);
+    state.face_weights[1] = c.faces;
+    state.color_weights[1] = c.colors;
+    face_cumulative_make(state);
+    color_cumulative_make(state);
+    EXPECT_EQ(state.face_cumulative[1], c.face_cum);
+    EXPECT_EQ(state.color_cumulative[1], c.color_cumulative);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,13 +71,13 @@ TEST(DiceState, rebuild_covers_dice_beyond_n)
 {
     // A die that is not shown keeps live tables, so showing it again needs no rebuild.
     auto state = startup_state(0xF0F0F0);
-    state.n = 1;
-    state.value_weight[2] = face_table{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-    state.color_weight[2] = color_table{8, 7, 6, 5, 4, 3, 2, 1};
-    value_table_make(state);
-    color_table_make(state);
-    EXPECT_EQ(state.value_cum[2], (face_table{1, 3, 6, 10, 15, 21, 28, 36, 45, 55}));
-    EXPECT_EQ(state.color_cum[2], (color_table{8, 15, 21, 26, 30, 33, 35, 36}));
+    state.dice_count = 1;
+    state.face_weights[2] = face_table{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    state.color_weights[2] = color_table{8, 7, 6, 5, 4, 3, 2, 1};
+    face_cumulative_make(state);
+    color_cumulative_make(state);
+    EXPECT_EQ(state.face_cumulative[2], (face_table{1, 3, 6, 10, 15, 21, 28, 36, 45, 55}));
+    EXPECT_EQ(state.color_cumulative[2], (color_table{8, 15, 21, 26, 30, 33, 35, 36}));
 }
 
 struct validity_case {
@@ -102,18 +102,18 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, StateValid,
     testing::Values(
         validity_case{"startup", [](dice_state&) {}, true},
-        validity_case{"one_die", [](dice_state& s) { s.n = 1; }, true},
-        validity_case{"no_dice", [](dice_state& s) { s.n = 0; }, false},
-        validity_case{"four_dice", [](dice_state& s) { s.n = 4; }, false},
-        validity_case{"weight_100", [](dice_state& s) { s.value_weight[0][0] = 100; }, true},
-        validity_case{"weight_101", [](dice_state& s) { s.value_weight[0][0] = 101; }, false},
-        validity_case{"negative_colour_weight", [](dice_state& s) { s.color_weight[2][7] = -1; },
+        validity_case{"one_die", [](dice_state& s) { s.dice_count = 1; }, true},
+        validity_case{"no_dice", [](dice_state& s) { s.dice_count = 0; }, false},
+        validity_case{"four_dice", [](dice_state& s) { s.dice_count = 4; }, false},
+        validity_case{"weight_100", [](dice_state& s) { s.face_weights[0][0] = 100; }, true},
+        validity_case{"weight_101", [](dice_state& s) { s.face_weights[0][0] = 101; }, false},
+        validity_case{"negative_colour_weight", [](dice_state& s) { s.color_weights[2][7] = -1; },
                       false},
         validity_case{"all_zero_faces_of_a_hidden_die",
                       [](dice_state& s) {
-                          s.n = 1;
-                          s.value_weight[2] = {};
+                          s.dice_count = 1;
+                          s.face_weights[2] = {};
                       },
                       false},
-        validity_case{"all_zero_colours", [](dice_state& s) { s.color_weight[1] = {}; }, false}),
+        validity_case{"all_zero_colours", [](dice_state& s) { s.color_weights[1] = {}; }, false}),
     [](const testing::TestParamInfo<validity_case>& info) { return std::string(info.param.name); });

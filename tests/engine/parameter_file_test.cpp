@@ -44,15 +44,15 @@ const std::string startup_file = "3,50\r\n"
 dice_state distinct_state()
 {
     auto state = startup_state(0xD4D0C8);
-    state.n = 2;
+    state.dice_count = 2;
     for (std::size_t d = 0; d < dice_max; ++d) {
         for (std::size_t f = 0; f < face_count; ++f)
-            state.value_weight[d][f] = static_cast<std::int16_t>((d * 31 + f * 7 + 1) % 101);
+            state.face_weights[d][f] = static_cast<std::int16_t>((d * 31 + f * 7 + 1) % 101);
         for (std::size_t c = 0; c < color_count; ++c)
-            state.color_weight[d][c] = static_cast<std::int16_t>((d * 13 + c * 29 + 3) % 101);
+            state.color_weights[d][c] = static_cast<std::int16_t>((d * 13 + c * 29 + 3) % 101);
     }
-    value_table_make(state);
-    color_table_make(state);
+    face_cumulative_make(state);
+    color_cumulative_make(state);
     return state;
 }
 
@@ -101,7 +101,7 @@ TEST(ParameterFile, save_then_load_restores_n_interval_and_every_weight)
     temp_folder folder;
     const auto path = folder / "round.pmr";
     auto saved = distinct_state();
-    saved.n = 1; // dice 2 and 3 are hidden but must survive
+    saved.dice_count = 1; // dice 2 and 3 are hidden but must survive
     ASSERT_EQ(parameter_save(path, saved, 1000), std::nullopt);
     EXPECT_EQ(file_bytes(path).substr(0, 8), "1,1000\r\n");
 

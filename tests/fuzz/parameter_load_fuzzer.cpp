@@ -25,15 +25,15 @@ vexel::dice_state state_before()
 {
     vexel::dice_state state;
     vexel::palette_fill(state, 0xC0C0C0);
-    state.n = 2;
+    state.dice_count = 2;
     for (std::size_t d = 0; d < vexel::dice_max; ++d) {
         for (std::size_t f = 0; f < vexel::face_count; ++f)
-            state.value_weight[d][f] = static_cast<std::int16_t>((d * 31 + f * 7 + 1) % 101);
+            state.face_weights[d][f] = static_cast<std::int16_t>((d * 31 + f * 7 + 1) % 101);
         for (std::size_t c = 0; c < vexel::color_count; ++c)
-            state.color_weight[d][c] = static_cast<std::int16_t>((d * 13 + c * 29 + 3) % 101);
+            state.color_weights[d][c] = static_cast<std::int16_t>((d * 13 + c * 29 + 3) % 101);
     }
-    vexel::value_table_make(state);
-    vexel::color_table_make(state);
+    vexel::face_cumulative_make(state);
+    vexel::color_cumulative_make(state);
     return state;
 }
 
@@ -58,8 +58,8 @@ bool sums_match(const std::array<std::int16_t, N>& weights, const std::array<std
 bool tables_match(const vexel::dice_state& state)
 {
     for (std::size_t d = 0; d < vexel::dice_max; ++d)
-        if (!sums_match(state.value_weight[d], state.value_cum[d]) ||
-            !sums_match(state.color_weight[d], state.color_cum[d]))
+        if (!sums_match(state.face_weights[d], state.face_cumulative[d]) ||
+            !sums_match(state.color_weights[d], state.color_cumulative[d]))
             return false;
     return true;
 }

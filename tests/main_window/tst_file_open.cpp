@@ -117,7 +117,7 @@ void TestFileOpen::named_file_loads_and_lays_out_its_dice()
     form_->parameter_open(path);
 
     QCOMPARE(no_box.seen, 0);
-    QCOMPARE(form_->state().n, std::int16_t{1});
+    QCOMPARE(form_->state().dice_count, std::int16_t{1});
     QCOMPARE(form_->Timer1->interval(), 300);
     QCOMPARE(form_->Label1[0]->geometry(), QRect(8, 0, 121, 33));
     QVERIFY(form_->Label1[1]->isHidden());
@@ -224,7 +224,7 @@ void TestFileOpen::drop_is_taken_only_when_the_load_command_is()
     QCoreApplication::processEvents();
 
     QCOMPARE(no_box.seen, 0);
-    QCOMPARE(form_->state().n, static_cast<std::int16_t>(taken ? 1 : 3));
+    QCOMPARE(form_->state().dice_count, static_cast<std::int16_t>(taken ? 1 : 3));
     QCOMPARE(form_->Timer1->interval(), taken ? 300 : 50);
     QCOMPARE(form_->Label1[2]->isHidden(), taken);
     QCOMPARE(form_->Timer1->isActive(), rolling);
@@ -245,7 +245,7 @@ void TestFileOpen::drag_is_refused_from_the_moment_the_dice_roll()
     QVERIFY(entered);
     QVERIFY(!moved);
     QVERIFY(!dropped);
-    QCOMPARE(form_->state().n, std::int16_t{3});
+    QCOMPARE(form_->state().dice_count, std::int16_t{3});
     QCOMPARE(form_->Timer1->interval(), 50);
 }
 
@@ -277,7 +277,7 @@ void TestFileOpen::drop_accepted_just_before_start_loads_nothing()
     form_->Command1_Click();
     QCoreApplication::processEvents();
 
-    QCOMPARE(form_->state().n, std::int16_t{3});
+    QCOMPARE(form_->state().dice_count, std::int16_t{3});
     QCOMPARE(form_->Timer1->interval(), 50);
 }
 

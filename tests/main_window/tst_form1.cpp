@@ -166,12 +166,12 @@ void TestForm1::start_up_state_is_three_six_sided_dice()
 {
     auto fixture = form_make();
     const vexel::dice_state& state = fixture.form->state();
-    QCOMPARE(state.n, std::int16_t{3});
+    QCOMPARE(state.dice_count, std::int16_t{3});
     const vexel::face_table face_cum{0, 50, 100, 150, 200, 250, 300, 300, 300, 300};
-    const vexel::color_table color_cum{50, 50, 50, 50, 50, 50, 50, 50};
+    const vexel::color_table color_cumulative{50, 50, 50, 50, 50, 50, 50, 50};
     for (int d = 1; d <= 3; ++d) {
-        QVERIFY(state.value_cum[vexel::die_index(d)] == face_cum);
-        QVERIFY(state.color_cum[vexel::die_index(d)] == color_cum);
+        QVERIFY(state.face_cumulative[vexel::die_index(d)] == face_cum);
+        QVERIFY(state.color_cumulative[vexel::die_index(d)] == color_cumulative);
     }
     const vexel::rgb window = fixture.form->palette().color(QPalette::Window).rgb() & 0xFFFFFF;
     QCOMPARE(state.palette[0], window);
@@ -325,10 +325,10 @@ void TestForm1::tick_shows_drawn_digit_and_colour()
     // Die d may show colour d only: red, yellow, green.
     vexel::dice_state& state = form.state();
     for (int d = 1; d <= 3; ++d) {
-        state.color_weight[vexel::die_index(d)].fill(0);
-        state.color_weight[vexel::die_index(d)][static_cast<std::size_t>(d)] = 100;
+        state.color_weights[vexel::die_index(d)].fill(0);
+        state.color_weights[vexel::die_index(d)][static_cast<std::size_t>(d)] = 100;
     }
-    vexel::color_table_make(state);
+    vexel::color_cumulative_make(state);
 
     QSignalSpy ticks(form.Timer1, &QTimer::timeout);
     form.Command1_Click();
@@ -350,9 +350,9 @@ void TestForm1::die_on_face_zero_shows_zero()
     auto fixture = form_make({0.3f});
     Form1& form = *fixture.form;
     vexel::dice_state& state = form.state();
-    state.value_weight[0].fill(0);
-    state.value_weight[0][0] = 100;
-    vexel::value_table_make(state);
+    state.face_weights[0].fill(0);
+    state.face_weights[0][0] = 100;
+    vexel::face_cumulative_make(state);
 
     QSignalSpy ticks(form.Timer1, &QTimer::timeout);
     form.Command1_Click();
@@ -369,9 +369,9 @@ void TestForm1::stop_keeps_last_digits_and_colours()
     auto fixture = form_make({0.5f});
     Form1& form = *fixture.form;
     vexel::dice_state& state = form.state();
-    state.color_weight[1].fill(0);
-    state.color_weight[1][5] = 100; // die 2 on blue
-    vexel::color_table_make(state);
+    state.color_weights[1].fill(0);
+    state.color_weights[1][5] = 100; // die 2 on blue
+    vexel::color_cumulative_make(state);
 
     QSignalSpy ticks(form.Timer1, &QTimer::timeout);
     form.Command1_Click();
@@ -404,9 +404,9 @@ void TestForm1::dice_look_the_same_in_a_disabled_window()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     if (colour >= 0) {
         vexel::dice_state& state = form.state();
-        state.color_weight[0].fill(0);
-        state.color_weight[0][static_cast<std::size_t>(colour)] = 100;
-        vexel::color_table_make(state);
+        state.color_weights[0].fill(0);
+        state.color_weights[0][static_cast<std::size_t>(colour)] = 100;
+        vexel::color_cumulative_make(state);
         QSignalSpy ticks(form.Timer1, &QTimer::timeout);
         form.Command1_Click();
         QVERIFY(ticks.wait());
@@ -428,7 +428,7 @@ void TestForm1::dice_beyond_n_keep_what_they_showed()
 {
     auto fixture = form_make({0.99999f});
     Form1& form = *fixture.form;
-    form.state().n = 1;
+    form.state().dice_count = 1;
     form.dice_arrange();
 
     QSignalSpy ticks(form.Timer1, &QTimer::timeout);
@@ -461,9 +461,9 @@ void TestForm1::dice_arrange_lays_out_dice()
     auto fixture = form_make();
     Form1& form = *fixture.form;
     // Start from the one-die layout, so that every row also shows the way back.
-    form.state().n = 1;
+    form.state().dice_count = 1;
     form.dice_arrange();
-    form.state().n = static_cast<std::int16_t>(n);
+    form.state().dice_count = static_cast<std::int16_t>(n);
     form.dice_arrange();
 
     for (int d = 1; d <= 3; ++d) {
@@ -492,9 +492,9 @@ void TestForm1::dice_arrange_ignores_count_out_of_range()
     QFETCH(int, n);
     auto fixture = form_make();
     Form1& form = *fixture.form;
-    form.state().n = 2;
+    form.state().dice_count = 2;
     form.dice_arrange();
-    form.state().n = static_cast<std::int16_t>(n);
+    form.state().dice_count = static_cast<std::int16_t>(n);
     form.dice_arrange();
 
     QCOMPARE(die(form, 1)->geometry(), QRect(8, 0, 61, 33));
@@ -510,8 +510,8 @@ void TestForm1::save_then_load_restores_settings_and_relays_dice()
     const QString path = folder.filePath(QStringLiteral("one die"));
 
     auto saver = form_make();
-    saver.form->state().n = 1;
-    saver.form->state().value_weight[2][9] = 77; // die 3 is not shown and still saved
+    saver.form->state().dice_count = 1;
+    saver.form->state().face_weights[2][9] = 77; // die 3 is not shown and still saved
     saver.form->Timer1->setInterval(300);
     saver.chooser->answer = path;
     saver.chooser->browsed_to = browsed.path();
@@ -530,10 +530,10 @@ void TestForm1::save_then_load_restores_settings_and_relays_dice()
     QCOMPARE(no_box.seen, 0);
 
     Form1& form = *loader.form;
-    QCOMPARE(form.state().n, std::int16_t{1});
+    QCOMPARE(form.state().dice_count, std::int16_t{1});
     QCOMPARE(form.Timer1->interval(), 300);
-    QCOMPARE(form.state().value_weight[2][9], std::int16_t{77});
-    QCOMPARE(form.state().value_cum[2][9], std::int16_t{377});
+    QCOMPARE(form.state().face_weights[2][9], std::int16_t{77});
+    QCOMPARE(form.state().face_cumulative[2][9], std::int16_t{377});
     QCOMPARE(die(form, 1)->geometry(), QRect(8, 0, 121, 33));
     QVERIFY(die(form, 2)->isHidden());
     QVERIFY(die(form, 3)->isHidden());

@@ -309,7 +309,7 @@ void TestHostileFiles::failure_warns_changes_nothing_and_next_commands_work()
     load_works(fixture, elsewhere.path(), one_die_text);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(form.state().n, std::int16_t{1});
+    QCOMPARE(form.state().dice_count, std::int16_t{1});
     QCOMPARE(form.Timer1->interval(), 500);
     QVERIFY(!die_shown(form, 2));
 }

@@ -23,15 +23,15 @@ using loaded_dice = std::array<loaded_die, vexel::dice_max>;
 void dice_load(Form1& form, int n, const loaded_dice& dice)
 {
     vexel::dice_state& state = form.state();
-    state.n = static_cast<std::int16_t>(n);
+    state.dice_count = static_cast<std::int16_t>(n);
     for (std::size_t i = 0; i < dice.size(); ++i) {
-        state.value_weight[i].fill(0);
-        state.value_weight[i][static_cast<std::size_t>(dice[i].face)] = 100;
-        state.color_weight[i].fill(0);
-        state.color_weight[i][static_cast<std::size_t>(dice[i].color)] = 100;
+        state.face_weights[i].fill(0);
+        state.face_weights[i][static_cast<std::size_t>(dice[i].face)] = 100;
+        state.color_weights[i].fill(0);
+        state.color_weights[i][static_cast<std::size_t>(dice[i].color)] = 100;
     }
-    vexel::value_table_make(state);
-    vexel::color_table_make(state);
+    vexel::face_cumulative_make(state);
+    vexel::color_cumulative_make(state);
     form.dice_arrange();
 }
 

@@ -76,7 +76,7 @@ class TestScaledWindows : public QObject
 
     void dice_laid_out_for_one_die_keep_the_scale()
     {
-        main_->state().n = 1;
+        main_->state().dice_count = 1;
         main_->dice_arrange();
         QCOMPARE(main_->Label1[0]->geometry(), QRect(16, 0, 242, 66));
     }

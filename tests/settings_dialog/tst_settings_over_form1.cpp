@@ -115,10 +115,10 @@ class TestSettingsOverForm1 : public QObject
     void opening_with_one_die_greys_dice_2_and_3_showing_their_weights()
     {
         vexel::dice_state& state = main_->state();
-        state.n = 1;
+        state.dice_count = 1;
         main_->dice_arrange();
-        state.value_weight[2] = {5, 0, 0, 0, 0, 0, 0, 0, 0, 95};
-        state.color_weight[1] = {0, 0, 0, 30, 0, 0, 0, 10};
+        state.face_weights[2] = {5, 0, 0, 0, 0, 0, 0, 0, 0, 95};
+        state.color_weights[1] = {0, 0, 0, 30, 0, 0, 0, 10};
         main_->Timer1->setInterval(300);
 
         const Form2& dialog = open();
@@ -129,11 +129,11 @@ class TestSettingsOverForm1 : public QObject
         QVERIFY(!die_enabled(dialog, 3));
         QCOMPARE(find<QSpinBox>(dialog, "UpDown1")->value(), 300);
         QCOMPARE(find<QLabel>(dialog, "Label5")->text(), "300");
-        QCOMPARE(positions(dialog, "Slider", "3"), listed(state.value_weight[2]));
+        QCOMPARE(positions(dialog, "Slider", "3"), listed(state.face_weights[2]));
         QCOMPARE(
             texts(dialog, "Label", "3", "k"),
             (QStringList{"5.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "95.0"}));
-        QCOMPARE(positions(dialog, "HScroll", "2b"), listed(state.color_weight[1]));
+        QCOMPARE(positions(dialog, "HScroll", "2b"), listed(state.color_weights[1]));
         QCOMPARE(texts(dialog, "Label", "2b", "k"),
                  (QStringList{"0.0", "0.0", "0.0", "75.0", "0.0", "0.0", "0.0", "25.0"}));
     }
@@ -167,21 +167,21 @@ class TestSettingsOverForm1 : public QObject
         QVERIFY(main_->isEnabled());
         const vexel::dice_state& after = main_->state();
         if (!copies) {
-            QCOMPARE(after.n, before.n);
+            QCOMPARE(after.dice_count, before.dice_count);
             QCOMPARE(main_->Timer1->interval(), 50);
-            QCOMPARE(after.value_weight, before.value_weight);
-            QCOMPARE(after.color_weight, before.color_weight);
+            QCOMPARE(after.face_weights, before.face_weights);
+            QCOMPARE(after.color_weights, before.color_weights);
             QVERIFY(main_->Label1[1]->isVisibleTo(main_.get()));
             return;
         }
-        QCOMPARE(after.n, 1);
+        QCOMPARE(after.dice_count, 1);
         QCOMPARE(main_->Timer1->interval(), 1000);
         QVERIFY(!main_->Label1[1]->isVisibleTo(main_.get()));
-        QCOMPARE(after.color_weight[1][3], 70);
-        QCOMPARE(after.color_cum[1][7], 120);
-        QCOMPARE(after.value_weight[2][0], 9);
-        QCOMPARE(after.value_cum[2][9], 309);
-        QCOMPARE(after.value_weight[0], before.value_weight[0]);
+        QCOMPARE(after.color_weights[1][3], 70);
+        QCOMPARE(after.color_cumulative[1][7], 120);
+        QCOMPARE(after.face_weights[2][0], 9);
+        QCOMPARE(after.face_cumulative[2][9], 309);
+        QCOMPARE(after.face_weights[0], before.face_weights[0]);
     }
 
     void reopening_after_cancel_shows_the_stored_values()
@@ -204,11 +204,11 @@ class TestSettingsOverForm1 : public QObject
         find<QPushButton>(open(), "Command1")->click();
         settle();
         const vexel::dice_state& after = main_->state();
-        QCOMPARE(after.n, before.n);
-        QCOMPARE(after.value_weight, before.value_weight);
-        QCOMPARE(after.color_weight, before.color_weight);
-        QCOMPARE(after.value_cum, before.value_cum);
-        QCOMPARE(after.color_cum, before.color_cum);
+        QCOMPARE(after.dice_count, before.dice_count);
+        QCOMPARE(after.face_weights, before.face_weights);
+        QCOMPARE(after.color_weights, before.color_weights);
+        QCOMPARE(after.face_cumulative, before.face_cumulative);
+        QCOMPARE(after.color_cumulative, before.color_cumulative);
         QCOMPARE(main_->Timer1->interval(), 50);
     }
 
@@ -222,12 +222,12 @@ class TestSettingsOverForm1 : public QObject
     {
         QFETCH(bool, apply);
         vexel::dice_state& state = main_->state();
-        state.n = 2;
+        state.dice_count = 2;
         main_->dice_arrange();
-        state.value_weight[1] = {100, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-        state.color_weight[2] = {0, 0, 0, 0, 0, 0, 0, 100};
-        vexel::value_table_make(state);
-        vexel::color_table_make(state);
+        state.face_weights[1] = {100, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        state.color_weights[2] = {0, 0, 0, 0, 0, 0, 0, 100};
+        vexel::face_cumulative_make(state);
+        vexel::color_cumulative_make(state);
         main_->Timer1->setInterval(250);
         const vexel::dice_state before = state;
 
@@ -238,11 +238,11 @@ class TestSettingsOverForm1 : public QObject
 
         const vexel::dice_state standard = vexel::startup_state(before.palette[0]);
         const vexel::dice_state& expected = apply ? standard : before;
-        QCOMPARE(state.n, expected.n);
-        QCOMPARE(state.value_weight, expected.value_weight);
-        QCOMPARE(state.color_weight, expected.color_weight);
-        QCOMPARE(state.value_cum, expected.value_cum);
-        QCOMPARE(state.color_cum, expected.color_cum);
+        QCOMPARE(state.dice_count, expected.dice_count);
+        QCOMPARE(state.face_weights, expected.face_weights);
+        QCOMPARE(state.color_weights, expected.color_weights);
+        QCOMPARE(state.face_cumulative, expected.face_cumulative);
+        QCOMPARE(state.color_cumulative, expected.color_cumulative);
         QCOMPARE(main_->Timer1->interval(), apply ? 50 : 250);
     }
 };

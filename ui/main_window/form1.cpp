@@ -191,12 +191,12 @@ void Form1::Form_Load()
 
 void Form1::dice_arrange()
 {
-    if (state_.n < 1 || state_.n > vexel::dice_max)
+    if (state_.dice_count < 1 || state_.dice_count > vexel::dice_max)
         return;
-    const auto& layout = dice_layouts[vexel::die_index(state_.n)];
+    const auto& layout = dice_layouts[vexel::die_index(state_.dice_count)];
     for (int d = 1; d <= vexel::dice_max; ++d) {
         QLabel* label = Label1[vexel::die_index(d)];
-        if (d > state_.n) {
+        if (d > state_.dice_count) {
             label->hide();
             continue;
         }
@@ -227,7 +227,7 @@ void Form1::Command1_Click()
 QString Form1::roll_result() const
 {
     std::array<die_result, vexel::dice_max> shown;
-    const auto count = static_cast<std::size_t>(std::clamp<int>(state_.n, 1, vexel::dice_max));
+    const auto count = static_cast<std::size_t>(std::clamp<int>(state_.dice_count, 1, vexel::dice_max));
     for (std::size_t i = 0; i < count; ++i)
         shown[i] = {Label1[i]->text(), shown_color(*Label1[i])};
     return roll_result_text(std::span(shown).first(count));

@@ -35,7 +35,7 @@ void Form1::mnuparameter_Click()
 void Form1::parameter_show()
 {
     // Loaded files are validated, so this only guards the option lookup below.
-    const auto dn = std::clamp<std::int16_t>(state_.n, 1, vexel::dice_max);
+    const auto dn = std::clamp<std::int16_t>(state_.dice_count, 1, vexel::dice_max);
     auto* const dialog = new Form2(dn, this);
     settings_dialog_ = dialog;
     connect(dialog, &Form2::apply_requested, this, &Form1::parameter_set);
@@ -45,12 +45,12 @@ void Form1::parameter_show()
     for (int r = 0; r < vexel::face_count; ++r) {
         for (int die = 1; die <= vexel::dice_max; ++die)
             row_fill(dialog->table(die, WeightKind::face), r,
-                     state_.value_weight.at(vexel::die_index(die)).at(r));
+                     state_.face_weights.at(vexel::die_index(die)).at(r));
     }
     for (int r = 0; r < vexel::color_count; ++r) {
         for (int die = 1; die <= vexel::dice_max; ++die)
             row_fill(dialog->table(die, WeightKind::color), r,
-                     state_.color_weight.at(vexel::die_index(die)).at(r));
+                     state_.color_weights.at(vexel::die_index(die)).at(r));
     }
     dialog->show();
 }
@@ -60,19 +60,19 @@ void Form1::parameter_set()
     const Form2* const dialog = settings_dialog_;
     if (!dialog)
         return;
-    state_.n = dialog->dn;
+    state_.dice_count = dialog->dn;
     dice_arrange();
     Timer1->setInterval(dialog->UpDown1->value());
     for (int r = 0; r < vexel::face_count; ++r) {
         for (int die = 1; die <= vexel::dice_max; ++die)
-            state_.value_weight.at(vexel::die_index(die)).at(r) =
+            state_.face_weights.at(vexel::die_index(die)).at(r) =
                 static_cast<std::int16_t>(dialog->table(die, WeightKind::face).Slider(r)->value());
     }
     for (int r = 0; r < vexel::color_count; ++r) {
         for (int die = 1; die <= vexel::dice_max; ++die)
-            state_.color_weight.at(vexel::die_index(die)).at(r) =
+            state_.color_weights.at(vexel::die_index(die)).at(r) =
                 static_cast<std::int16_t>(dialog->table(die, WeightKind::color).Slider(r)->value());
     }
-    vexel::value_table_make(state_);
-    vexel::color_table_make(state_);
+    vexel::face_cumulative_make(state_);
+    vexel::color_cumulative_make(state_);
 }
