@@ -40,6 +40,11 @@ bool weight_in_range(int weight)
     return weight >= 0 && weight <= weight_max;
 }
 
+bool weights_all_zero(std::span<const std::int16_t> weights)
+{
+    return std::all_of(weights.begin(), weights.end(), [](std::int16_t w) { return w == 0; });
+}
+
 namespace
 {
 

@@ -10,6 +10,8 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 namespace vexel
 {
@@ -63,6 +65,11 @@ inline constexpr int interval_step_ms = 50;
 inline constexpr std::array<rgb, color_count - 1> fixed_colors = {
     0xFF0000, 0xFFFF00, 0x00FF00, 0x00FFFF, 0x0000FF, 0xFF00FF, 0xFFFFFF};
 
+// What the program calls each palette colour (UTF-8), in the settings dialog and
+// when the result is announced: 0 is the standard colour, the window's own.
+inline constexpr std::array<std::string_view, color_count> color_names = {
+    "標準色", "赤", "黄", "緑", "水色", "青", "赤紫", "白"};
+
 void palette_fill(dice_state& state, rgb window_background);
 void initial_weights_set(dice_state& state);
 
@@ -72,6 +79,8 @@ dice_state startup_state(rgb window_background);
 
 // A weight the settings dialog can show and the roll can draw from: 0..weight_max.
 bool weight_in_range(int weight);
+// A table whose weights are all 0 cannot be drawn from: the dialog and the file refuse it.
+bool weights_all_zero(std::span<const std::int16_t> weights);
 
 void face_cumulative_make(dice_state& state);
 void color_cumulative_make(dice_state& state);

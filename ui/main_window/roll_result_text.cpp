@@ -3,9 +3,20 @@
 
 #include "roll_result_text.h"
 
-#include "weight_kind.h"
+#include "dice_state.h"
 
 #include <QStringList>
+
+namespace
+{
+
+QString color_name(int index)
+{
+    const std::string_view name = vexel::color_names.at(static_cast<std::size_t>(index));
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+} // namespace
 
 QString roll_result_text(std::span<const die_result> dice)
 {

@@ -5,17 +5,6 @@
 
 #include "dice_state.h"
 
-#include <array>
-
-namespace
-{
-
-const std::array<QString, vexel::color_count> color_names = {
-    QStringLiteral("標準色"), QStringLiteral("赤"), QStringLiteral("黄"),   QStringLiteral("緑"),
-    QStringLiteral("水色"),   QStringLiteral("青"), QStringLiteral("赤紫"), QStringLiteral("白")};
-
-} // namespace
-
 int weight_row_count(WeightKind kind)
 {
     return kind == WeightKind::face ? vexel::face_count : vexel::color_count;
@@ -23,7 +12,8 @@ int weight_row_count(WeightKind kind)
 
 QString weight_table_stem(int die, WeightKind kind)
 {
-    return QString::number(die) + (kind == WeightKind::color ? QStringLiteral("b") : QString());
+    return QStringLiteral("die%1_%2").arg(die).arg(
+        kind == WeightKind::face ? QStringLiteral("faces") : QStringLiteral("colors"));
 }
 
 QString weight_table_caption(int die, WeightKind kind)
@@ -34,7 +24,8 @@ QString weight_table_caption(int die, WeightKind kind)
 
 QString color_name(int index)
 {
-    return color_names.at(static_cast<std::size_t>(index));
+    const std::string_view name = vexel::color_names.at(static_cast<std::size_t>(index));
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 QString element_name(const QString& name, int index)

@@ -78,7 +78,7 @@ QSlider* coarse_slider(QWidget* frame)
     return slider;
 }
 
-QScrollBar* fine_bar(QWidget* frame)
+QScrollBar* fine_scroll_bar(QWidget* frame)
 {
     auto* const bar = new QScrollBar(Qt::Horizontal, frame);
     bar->setRange(0, vexel::weight_max);
@@ -102,29 +102,29 @@ QLabel* readout(QWidget* frame, const QString& text)
 
 WeightRow::WeightRow(QWidget* frame, int die, WeightKind kind, int index)
     : key_(kind == WeightKind::face ? face_key(frame, index) : color_key(frame, index)),
-      slider_(coarse_slider(frame)), fine_(fine_bar(frame)),
+      slider_(coarse_slider(frame)), fine_(fine_scroll_bar(frame)),
       value_(readout(frame, QString::number(design_weight))),
-      rate_(readout(frame, QStringLiteral("10.0")))
+      share_(readout(frame, QStringLiteral("10.0")))
 {
     const QString stem = weight_table_stem(die, kind);
-    key_->setObjectName(element_name(QStringLiteral("Label") + stem, index));
-    slider_->setObjectName(element_name(QStringLiteral("Slider") + stem, index));
-    fine_->setObjectName(element_name(QStringLiteral("HScroll") + stem, index));
-    value_->setObjectName(element_name(QStringLiteral("Label") + stem + u'v', index));
-    rate_->setObjectName(element_name(QStringLiteral("Label") + stem + u'k', index));
+    key_->setObjectName(element_name(stem + QStringLiteral("_key"), index));
+    slider_->setObjectName(element_name(stem + QStringLiteral("_slider"), index));
+    fine_->setObjectName(element_name(stem + QStringLiteral("_fine"), index));
+    value_->setObjectName(element_name(stem + QStringLiteral("_value"), index));
+    share_->setObjectName(element_name(stem + QStringLiteral("_share"), index));
 
     key_->setGeometry(cell(120, index, 255));
     slider_->setGeometry(cell(360, index, 1575));
     fine_->setGeometry(cell(1920, index, 495));
     value_->setGeometry(cell(2520, index, 615));
-    rate_->setGeometry(cell(3120, index, 615));
+    share_->setGeometry(cell(3120, index, 615));
 
     const QString name = weight_table_caption(die, kind) + u' ' + row_name(kind, index);
     slider_->setAccessibleName(name);
     fine_->setAccessibleName(name + QStringLiteral(" 微調整"));
     // The read-outs are read as the text they show; the description says whose.
     value_->setAccessibleDescription(name + QStringLiteral(" 設定値"));
-    rate_->setAccessibleDescription(name + QStringLiteral(" 確率"));
+    share_->setAccessibleDescription(name + QStringLiteral(" 確率"));
 }
 
 void WeightRow::set_enabled(bool enabled) const
@@ -133,5 +133,5 @@ void WeightRow::set_enabled(bool enabled) const
     slider_->setEnabled(enabled);
     fine_->setEnabled(enabled);
     value_->setEnabled(enabled);
-    rate_->setEnabled(enabled);
+    share_->setEnabled(enabled);
 }

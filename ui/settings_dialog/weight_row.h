@@ -19,14 +19,13 @@ class WeightRow
 {
   public:
     // The controls become children of frame, named after the table (die, kind)
-    // with index as their element index: "Slider2b(5)", "Label2bk(5)".
+    // with index as their element index: "die2_colors_slider(5)", "die2_colors_share(5)".
     WeightRow(QWidget* frame, int die, WeightKind kind, int index);
 
-    QLabel* Label() const { return key_; }
-    QSlider* Slider() const { return slider_; }
-    QScrollBar* HScroll() const { return fine_; }
-    QLabel* Labelv() const { return value_; }
-    QLabel* Labelk() const { return rate_; }
+    QSlider* slider() const { return slider_; }
+    QScrollBar* fine_bar() const { return fine_; }
+    QLabel* value_label() const { return value_; }
+    QLabel* share_label() const { return share_; }
 
     void set_enabled(bool enabled) const;
 
@@ -35,5 +34,5 @@ class WeightRow
     QSlider* slider_;
     QScrollBar* fine_;
     QLabel* value_;
-    QLabel* rate_;
+    QLabel* share_;
 };

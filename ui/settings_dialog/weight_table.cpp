@@ -3,6 +3,7 @@
 
 #include "weight_table.h"
 
+#include "dice_state.h"
 #include "twips.h"
 
 #include <QLabel>
@@ -25,7 +26,7 @@ QRect frame_rect(int die, WeightKind kind)
 
 // The share is worked out in double, kept as a float, and only then rounded to
 // a tenth for display.
-QString rate_text(int weight, int total)
+QString share_text(int weight, int total)
 {
     const auto share =
         static_cast<float>(static_cast<double>(weight) / static_cast<double>(total) * 100.0);
@@ -35,62 +36,77 @@ QString rate_text(int weight, int total)
 } // namespace
 
 WeightTable::WeightTable(int die, WeightKind kind, QWidget* dialog)
-    : QGroupBox(weight_table_caption(die, kind), dialog), die_(die), kind_(kind)
+    : QGroupBox(weight_table_caption(die, kind), dialog)
 {
-    setObjectName(QStringLiteral("Frame") + weight_table_stem(die, kind));
+    setObjectName(weight_table_stem(die, kind));
     setGeometry(frame_rect(die, kind));
 
     const int count = weight_row_count(kind);
     rows_.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         const WeightRow& row = rows_.emplace_back(this, die, kind, i);
-        connect(row.Slider(), &QSlider::valueChanged, this, [this, i] { Slider_Change(i); });
-        connect(row.HScroll(), &QScrollBar::valueChanged, this, [this, i] { HScroll_Change(i); });
+        connect(row.slider(), &QSlider::valueChanged, this,
+                [this, i](int weight) { row_changed(i, weight); });
+        connect(row.fine_bar(), &QScrollBar::valueChanged, this,
+                [this, i](int weight) { row_changed(i, weight); });
     }
-    headers_make(dialog);
+    headers_create(dialog, die, kind);
 }
 
-void WeightTable::headers_make(QWidget* dialog)
+void WeightTable::headers_create(QWidget* dialog, int die, WeightKind kind)
 {
     // The headers belong to the frame's grid but are children of the dialog laid
     // over the frame: a disabled Qt widget greys every descendant, and the
     // headers must keep reading normally while a die is switched off.
     struct header {
         const char16_t* text;
+        const char* name;
         int left;
         int width;
     };
-    constexpr std::array<header, 3> headers = {
-        header{u"微調整", 1800, 735}, header{u"設定値", 2520, 615}, header{u"確率", 3120, 615}};
-    // Die d's face headers are Label<d>1..Label<d>3, its colour headers Label<d>4..Label<d>6.
-    const int first = kind_ == WeightKind::face ? 1 : 4;
-    for (std::size_t h = 0; h < headers.size(); ++h) {
-        auto* const label = new QLabel(QString::fromUtf16(headers[h].text), dialog);
-        label->setObjectName(
-            QStringLiteral("Label%1%2").arg(die_).arg(first + static_cast<int>(h)));
+    constexpr std::array<header, 3> headers = {header{u"微調整", "_fine_header", 1800, 735},
+                                               header{u"設定値", "_value_header", 2520, 615},
+                                               header{u"確率", "_share_header", 3120, 615}};
+    for (const header& h : headers) {
+        auto* const label = new QLabel(QString::fromUtf16(h.text), dialog);
+        label->setObjectName(weight_table_stem(die, kind) + QLatin1String(h.name));
         label->setAlignment(Qt::AlignCenter);
-        label->setGeometry(QRect(pos() + QPoint(twips(headers[h].left), twips(240)),
-                                 QSize(twips(headers[h].width), twips(255))));
+        label->setGeometry(
+            QRect(pos() + QPoint(twips(h.left), twips(240)), QSize(twips(h.width), twips(255))));
     }
 }
 
-bool WeightTable::zero_check() const
+std::int16_t WeightTable::weight(int row) const
 {
-    bool all_zero = true;
-    for (const WeightRow& row : rows_) {
-        if (row.Slider()->value() != 0)
-            all_zero = false;
-    }
-    return all_zero;
+    return static_cast<std::int16_t>(at(row).slider()->value());
 }
 
-void WeightTable::rate_show()
+void WeightTable::weight_set(int row, std::int16_t weight) const
 {
-    total_ = 0;
+    at(row).slider()->setValue(weight);
+}
+
+void WeightTable::weight_show(int row, std::int16_t weight) const
+{
+    weight_set(row, weight);
+    at(row).value_label()->setNum(weight);
+}
+
+bool WeightTable::all_zero() const
+{
+    std::array<std::int16_t, vexel::face_count> weights{};
+    for (int r = 0; r < row_count(); ++r)
+        weights.at(static_cast<std::size_t>(r)) = weight(r);
+    return vexel::weights_all_zero(std::span(weights).first(rows_.size()));
+}
+
+void WeightTable::shares_show() const
+{
+    int total = 0;
     for (const WeightRow& row : rows_)
-        total_ = static_cast<std::int16_t>(total_ + row.Slider()->value());
+        total += row.slider()->value();
     for (const WeightRow& row : rows_)
-        row.Labelk()->setText(rate_text(row.Slider()->value(), total_));
+        row.share_label()->setText(share_text(row.slider()->value(), total));
 }
 
 void WeightTable::set_rows_enabled(bool enabled) const
@@ -99,22 +115,23 @@ void WeightTable::set_rows_enabled(bool enabled) const
         row.set_enabled(enabled);
 }
 
-void WeightTable::Slider_Change(int Index)
+void WeightTable::focus_chain_append(std::vector<QWidget*>& chain) const
 {
-    const WeightRow& row = at(Index);
-    row.HScroll()->setValue(row.Slider()->value());
-    if (zero_check())
-        row.Slider()->setValue(1);
-    row.Labelv()->setNum(row.Slider()->value());
-    rate_show();
+    for (const WeightRow& row : rows_) {
+        chain.push_back(row.slider());
+        chain.push_back(row.fine_bar());
+    }
 }
 
-void WeightTable::HScroll_Change(int Index)
+// Runs for a move of either control of the row: the slider and the fine bar are
+// two handles on one weight.
+void WeightTable::row_changed(int row, int weight) const
 {
-    const WeightRow& row = at(Index);
-    row.Slider()->setValue(row.HScroll()->value());
-    if (zero_check())
-        row.Slider()->setValue(1);
-    row.Labelv()->setNum(row.HScroll()->value());
-    rate_show();
+    const WeightRow& changed = at(row);
+    changed.slider()->setValue(weight);
+    changed.fine_bar()->setValue(weight);
+    if (all_zero())
+        changed.slider()->setValue(1);
+    changed.value_label()->setNum(changed.slider()->value());
+    shares_show();
 }

@@ -33,7 +33,7 @@ void OwnedWindow::owner_disable()
     setEnabled(true);
 }
 
-void OwnedWindow::Form_Unload()
+void OwnedWindow::owner_enable()
 {
     if (owner_)
         owner_->setEnabled(true);
@@ -48,6 +48,6 @@ void OwnedWindow::showEvent(QShowEvent* event)
 
 void OwnedWindow::closeEvent(QCloseEvent* event)
 {
-    Form_Unload();
+    owner_enable();
     event->accept();
 }

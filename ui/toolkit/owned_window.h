@@ -24,7 +24,7 @@ class OwnedWindow : public QWidget
     // For the window's load: disables the owner, and the window stays usable.
     void owner_disable();
     // The window's unload, when it closes by any way: enables the owner again.
-    void Form_Unload();
+    void owner_enable();
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -26,41 +26,37 @@ class QPushButton;
 class QTimer;
 class Announcer;
 class HelpViewer;
-class Form2;
+class SettingsDialog;
 
 // The program's main window: owns the one dice state and the roll timer whose
 // interval is the roll interval, shows the dice and carries every menu command.
-class Form1 : public QMainWindow, private vexel::dice_display
+//
+// The windows it opens get copies: the settings dialog hands its edits back through
+// settings_apply(), the engine draws from the state and writes the dice through the
+// dice_display interface, and nothing else writes the state.
+class MainWindow : public QMainWindow, private vexel::dice_display
 {
     Q_OBJECT
 
   public:
     // chooser and random are injectable for tests; null means the real ones.
-    explicit Form1(std::unique_ptr<FileChooser> chooser = {},
-                   std::unique_ptr<vexel::random_source> random = {}, QWidget* parent = nullptr);
-    ~Form1() override;
+    explicit MainWindow(std::unique_ptr<FileChooser> chooser = {},
+                        std::unique_ptr<vexel::random_source> random = {},
+                        QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-    vexel::dice_state& state() { return state_; }
     const vexel::dice_state& state() const { return state_; }
+    int roll_interval() const;
+    bool rolling() const;
 
-    void dice_arrange();
-    // Copies the open settings dialog's values into the state and the timer; runs
-    // when the dialog signals that its apply button was pressed.
-    void parameter_set();
+    // Takes the dice count and weights of state (its cumulative tables rebuilt to
+    // match) and the roll interval, and lays the dice out for the count.
+    void settings_apply(const vexel::dice_state& state, int interval_ms);
 
-    // Menu handlers, public so tests and benchmarks drive them as a click would.
-    void mnuparameter_Click();
-    void mnuload_Click();
-    void mnusave_Click();
-    void mnuend_Click();
-    void mnuhfile_Click();
-    void mnuversion_Click();
-    void Command1_Click();
-
-    // Loads the parameter file at path as the load command does with a chosen file,
+    // Loads the settings file at path as the load command does with a chosen file,
     // warning when it fails. For a file named on the command line or dropped on the
     // window.
-    void parameter_open(const QString& path);
+    void settings_file_open(const QString& path);
 
     // What the screen reader is told when the dice start and stop.
     Announcer* announcer() const { return announcer_; }
@@ -72,20 +68,6 @@ class Form1 : public QMainWindow, private vexel::dice_display
     // asked for.
     static QString help_file_name() { return QStringLiteral("vexel.hlp"); }
 
-    QTimer* Timer1 = nullptr;
-    QPushButton* Command1 = nullptr;
-    std::array<QLabel*, vexel::dice_max> Label1{};
-    QMenu* mnufile = nullptr;
-    QAction* mnuparameter = nullptr;
-    QAction* mnubar1 = nullptr;
-    QAction* mnuload = nullptr;
-    QAction* mnusave = nullptr;
-    QAction* mnubar2 = nullptr;
-    QAction* mnuend = nullptr;
-    QMenu* mnuhelp = nullptr;
-    QAction* mnuhfile = nullptr;
-    QAction* mnuversion = nullptr;
-
   protected:
     // One local .pmr file may be dropped on the window, whenever the load command
     // is available; anything else is refused while it is dragged over.
@@ -96,29 +78,40 @@ class Form1 : public QMainWindow, private vexel::dice_display
   private:
     void controls_create();
     void menus_create();
-    void Form_Load();
-    void Timer1_Timer();
-    void parameter_show();
+    void dice_arrange();
+
+    void start_stop();
+    void roll_tick();
+    void settings_open();
+    void settings_load();
+    void settings_save();
+    void help_show();
+    void version_show();
+
     void state_commands_enable(bool enabled);
-    std::optional<vexel::file_error> parameter_read(const QString& path);
+    std::optional<vexel::file_error> settings_file_read(const QString& path);
     void load_failure_report(const QString& path, const vexel::file_error& error);
+    void failure_report(const QString& command, const QString& what, const QString& path,
+                        const vexel::file_error& error);
     std::optional<QString> droppable_file(const QDropEvent& event) const;
     QString roll_result() const;
     // The palette index of the colour die shows, for the screen reader to name.
     int shown_color(const QLabel& die) const;
-    void failure_report(const QString& command, const QString& what, const QString& path,
-                        const vexel::file_error& error);
 
     void set_die_text(int die, std::string_view text) override;
     void set_die_color(int die, vexel::rgb color) override;
 
     vexel::dice_state state_;
+    QTimer* roll_timer_ = nullptr;
+    QPushButton* start_stop_button_ = nullptr;
+    std::array<QLabel*, vexel::dice_max> dice_{};
+    QAction* settings_action_ = nullptr;
+    QAction* load_action_ = nullptr;
+    QAction* save_action_ = nullptr;
     Announcer* announcer_ = nullptr;
     std::unique_ptr<FileChooser> chooser_;
     std::unique_ptr<vexel::random_source> random_;
     // A window of its own rather than a child, so that disabling the main window
     // while another of its windows is open leaves the help readable.
     std::unique_ptr<HelpViewer> help_viewer_;
-    // The settings dialog while it is open; it deletes itself when it closes.
-    QPointer<Form2> settings_dialog_;
 };

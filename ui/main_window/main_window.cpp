@@ -1,18 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "form1.h"
+#include "main_window.h"
 
 #include "announcer.h"
 #include "app_icon.h"
 #include "dialog_file_chooser.h"
 #include "file_chooser.h"
 #include "file_error_text.h"
-#include "form3.h"
 #include "help_viewer.h"
 #include "japanese_font.h"
 #include "roll_result_text.h"
+#include "settings_dialog.h"
 #include "twips.h"
+#include "version_window.h"
 
 #include <QAction>
 #include <QColor>
@@ -83,7 +84,7 @@ bool is_parameter_file_name(const QString& path)
 
 } // namespace
 
-Form1::Form1(std::unique_ptr<FileChooser> chooser, std::unique_ptr<vexel::random_source> random,
+MainWindow::MainWindow(std::unique_ptr<FileChooser> chooser, std::unique_ptr<vexel::random_source> random,
              QWidget* parent)
     : QMainWindow(parent), chooser_(std::move(chooser)), random_(std::move(random))
 {
@@ -91,14 +92,18 @@ Form1::Form1(std::unique_ptr<FileChooser> chooser, std::unique_ptr<vexel::random
         chooser_ = std::make_unique<DialogFileChooser>(pmr_filter);
     controls_create();
     menus_create();
-    Form_Load();
+    if (!random_)
+        random_ = std::make_unique<vexel::clock_random>();
+    program_folder_enter();
+    state_ = vexel::startup_state(palette().color(QPalette::Window).rgb() & 0xFFFFFFu);
+    dice_arrange();
 }
 
-Form1::~Form1() = default;
+MainWindow::~MainWindow() = default;
 
-void Form1::controls_create()
+void MainWindow::controls_create()
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("main_window"));
     setWindowTitle(QStringLiteral("VEXEL"));
     setWindowIcon(app_icon());
 
@@ -109,7 +114,7 @@ void Form1::controls_create()
     const auto& design = dice_layouts[vexel::dice_max - 1];
     for (int d = 1; d <= vexel::dice_max; ++d) {
         auto* label = new QLabel(QStringLiteral("1"), client);
-        label->setObjectName(QStringLiteral("Label1(%1)").arg(d));
+        label->setObjectName(QStringLiteral("die_%1").arg(d));
         label->setAlignment(Qt::AlignCenter);
         label->setFont(die_font);
         disabled_look_match(*label);
@@ -117,31 +122,31 @@ void Form1::controls_create()
         label->setGeometry(twips_rect(place.left, die_top, place.width, die_height));
         label->setAccessibleName(label->text());
         label->setAccessibleDescription(QStringLiteral("ダイス%1").arg(d));
-        Label1[vexel::die_index(d)] = label;
+        dice_[vexel::die_index(d)] = label;
     }
 
-    Command1 = new QPushButton(QStringLiteral("START"), client);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(twips_rect(120, 600, 1815, 375));
-    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    start_stop_button_ = new QPushButton(QStringLiteral("START"), client);
+    start_stop_button_->setObjectName(QStringLiteral("start_stop_button"));
+    start_stop_button_->setGeometry(twips_rect(120, 600, 1815, 375));
+    connect(start_stop_button_, &QPushButton::clicked, this, &MainWindow::start_stop);
 
     announcer_ = new Announcer(client);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    roll_timer_ = new QTimer(this);
+    roll_timer_->setObjectName(QStringLiteral("roll_timer"));
     // A coarse timer may slip by up to 5 %, and the interval is what the user set.
-    Timer1->setTimerType(Qt::PreciseTimer);
-    Timer1->setInterval(vexel::standard_interval_ms);
-    connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+    roll_timer_->setTimerType(Qt::PreciseTimer);
+    roll_timer_->setInterval(vexel::standard_interval_ms);
+    connect(roll_timer_, &QTimer::timeout, this, &MainWindow::roll_tick);
 
     setAcceptDrops(true);
 }
 
-void Form1::menus_create()
+void MainWindow::menus_create()
 {
     // Captions carry no '&', so Qt gives them no access keys; no entry has a shortcut.
     const auto entry = [this](QMenu* menu, const char* name, const QString& caption,
-                              void (Form1::*handler)()) {
+                              auto handler) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, handler);
@@ -154,25 +159,21 @@ void Form1::menus_create()
         list->setAccessibleName(caption);
         return list;
     };
-    const auto separator = [](QMenu* menu, const char* name) {
-        QAction* action = menu->addSeparator();
-        action->setObjectName(QString::fromLatin1(name));
-        return action;
-    };
 
-    mnufile = menu_add(QStringLiteral("mnufile"), QStringLiteral("ファイル"));
-    mnuparameter =
-        entry(mnufile, "mnuparameter", QStringLiteral("設定"), &Form1::mnuparameter_Click);
-    mnubar1 = separator(mnufile, "mnubar1");
-    mnuload = entry(mnufile, "mnuload", QStringLiteral("設定呼出"), &Form1::mnuload_Click);
-    mnusave = entry(mnufile, "mnusave", QStringLiteral("設定保存"), &Form1::mnusave_Click);
-    mnubar2 = separator(mnufile, "mnubar2");
-    mnuend = entry(mnufile, "mnuend", QStringLiteral("終了"), &Form1::mnuend_Click);
+    QMenu* const file_menu = menu_add(QStringLiteral("file_menu"), QStringLiteral("ファイル"));
+    settings_action_ = entry(file_menu, "settings_action", QStringLiteral("設定"),
+                             &MainWindow::settings_open);
+    file_menu->addSeparator();
+    load_action_ =
+        entry(file_menu, "load_action", QStringLiteral("設定呼出"), &MainWindow::settings_load);
+    save_action_ =
+        entry(file_menu, "save_action", QStringLiteral("設定保存"), &MainWindow::settings_save);
+    file_menu->addSeparator();
+    entry(file_menu, "exit_action", QStringLiteral("終了"), &MainWindow::close);
 
-    mnuhelp = menu_add(QStringLiteral("mnuhelp"), QStringLiteral("ヘルプ"));
-    mnuhfile = entry(mnuhelp, "mnuhfile", QStringLiteral("ヘルプ"), &Form1::mnuhfile_Click);
-    mnuversion =
-        entry(mnuhelp, "mnuversion", QStringLiteral("バージョン情報"), &Form1::mnuversion_Click);
+    QMenu* const help_menu = menu_add(QStringLiteral("help_menu"), QStringLiteral("ヘルプ"));
+    entry(help_menu, "help_action", QStringLiteral("ヘルプ"), &MainWindow::help_show);
+    entry(help_menu, "about_action", QStringLiteral("バージョン情報"), &MainWindow::version_show);
 
     // The client area has the design size; the menu bar comes on top of it, as high as
     // it needs to be at that width.
@@ -180,22 +181,13 @@ void Form1::menus_create()
     resize(width, twips(client_height) + menuBar()->heightForWidth(width));
 }
 
-void Form1::Form_Load()
-{
-    if (!random_)
-        random_ = std::make_unique<vexel::clock_random>();
-    program_folder_enter();
-    state_ = vexel::startup_state(palette().color(QPalette::Window).rgb() & 0xFFFFFFu);
-    dice_arrange();
-}
-
-void Form1::dice_arrange()
+void MainWindow::dice_arrange()
 {
     if (state_.dice_count < 1 || state_.dice_count > vexel::dice_max)
         return;
     const auto& layout = dice_layouts[vexel::die_index(state_.dice_count)];
     for (int d = 1; d <= vexel::dice_max; ++d) {
-        QLabel* label = Label1[vexel::die_index(d)];
+        QLabel* label = dice_[vexel::die_index(d)];
         if (d > state_.dice_count) {
             label->hide();
             continue;
@@ -207,33 +199,61 @@ void Form1::dice_arrange()
     }
 }
 
-void Form1::Command1_Click()
+int MainWindow::roll_interval() const
+{
+    return roll_timer_->interval();
+}
+
+bool MainWindow::rolling() const
+{
+    return roll_timer_->isActive();
+}
+
+void MainWindow::settings_open()
+{
+    auto* const dialog = new SettingsDialog(state_, roll_timer_->interval(), this);
+    connect(dialog, &SettingsDialog::applied, this, &MainWindow::settings_apply);
+    dialog->show();
+}
+
+void MainWindow::settings_apply(const vexel::dice_state& state, int interval_ms)
+{
+    state_.dice_count = state.dice_count;
+    state_.face_weights = state.face_weights;
+    state_.color_weights = state.color_weights;
+    vexel::face_cumulative_make(state_);
+    vexel::color_cumulative_make(state_);
+    dice_arrange();
+    roll_timer_->setInterval(interval_ms);
+}
+
+void MainWindow::start_stop()
 {
     // Orca 43 does not hear the caption change, and the result is what the press was
     // for; a tick says nothing, as twenty announcements a second would drown the reader.
-    if (Timer1->isActive()) {
-        Command1->setText(QStringLiteral("START"));
-        Timer1->stop();
+    if (roll_timer_->isActive()) {
+        start_stop_button_->setText(QStringLiteral("START"));
+        roll_timer_->stop();
         state_commands_enable(true);
         announcer_->announce(roll_result());
     } else {
-        Command1->setText(QStringLiteral("STOP"));
-        Timer1->start();
+        start_stop_button_->setText(QStringLiteral("STOP"));
+        roll_timer_->start();
         state_commands_enable(false);
-        announcer_->announce(Command1->text());
+        announcer_->announce(start_stop_button_->text());
     }
 }
 
-QString Form1::roll_result() const
+QString MainWindow::roll_result() const
 {
     std::array<die_result, vexel::dice_max> shown;
     const auto count = static_cast<std::size_t>(std::clamp<int>(state_.dice_count, 1, vexel::dice_max));
     for (std::size_t i = 0; i < count; ++i)
-        shown[i] = {Label1[i]->text(), shown_color(*Label1[i])};
+        shown[i] = {dice_[i]->text(), shown_color(*dice_[i])};
     return roll_result_text(std::span(shown).first(count));
 }
 
-int Form1::shown_color(const QLabel& die) const
+int MainWindow::shown_color(const QLabel& die) const
 {
     // A die that has not rolled yet shows the window's own colour, palette entry 0.
     // The first match: a fixed colour equal to the window's looks like no colour at all.
@@ -243,21 +263,21 @@ int Form1::shown_color(const QLabel& die) const
     return found == palette.end() ? 0 : static_cast<int>(found - palette.begin());
 }
 
-void Form1::state_commands_enable(bool enabled)
+void MainWindow::state_commands_enable(bool enabled)
 {
-    mnuparameter->setEnabled(enabled);
-    mnuload->setEnabled(enabled);
-    mnusave->setEnabled(enabled);
+    settings_action_->setEnabled(enabled);
+    load_action_->setEnabled(enabled);
+    save_action_->setEnabled(enabled);
 }
 
-void Form1::Timer1_Timer()
+void MainWindow::roll_tick()
 {
     vexel::dice_roll(state_, *random_, *this);
 }
 
-void Form1::set_die_text(int die, std::string_view text)
+void MainWindow::set_die_text(int die, std::string_view text)
 {
-    QLabel* label = Label1[vexel::die_index(die)];
+    QLabel* label = dice_[vexel::die_index(die)];
     const QString caption = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     if (label->text() == caption)
         return;
@@ -265,9 +285,9 @@ void Form1::set_die_text(int die, std::string_view text)
     label->setAccessibleName(caption);
 }
 
-void Form1::set_die_color(int die, vexel::rgb color)
+void MainWindow::set_die_color(int die, vexel::rgb color)
 {
-    QLabel* label = Label1[vexel::die_index(die)];
+    QLabel* label = dice_[vexel::die_index(die)];
     const QColor background = QColor::fromRgb(color);
     if (label->autoFillBackground() && label->palette().color(QPalette::Window) == background)
         return;
@@ -278,55 +298,55 @@ void Form1::set_die_color(int die, vexel::rgb color)
     label->setAutoFillBackground(true);
 }
 
-void Form1::mnuload_Click()
+void MainWindow::settings_load()
 {
     const std::optional<QString> path = chooser_->open(this);
     std::optional<vexel::file_error> error;
     if (path)
-        error = parameter_read(*path);
+        error = settings_file_read(*path);
     program_folder_enter();
     if (error)
         load_failure_report(*path, *error);
 }
 
-void Form1::parameter_open(const QString& path)
+void MainWindow::settings_file_open(const QString& path)
 {
-    const std::optional<vexel::file_error> error = parameter_read(path);
+    const std::optional<vexel::file_error> error = settings_file_read(path);
     if (error)
         load_failure_report(path, *error);
 }
 
-std::optional<vexel::file_error> Form1::parameter_read(const QString& path)
+std::optional<vexel::file_error> MainWindow::settings_file_read(const QString& path)
 {
-    int interval = Timer1->interval();
+    int interval = roll_timer_->interval();
     std::optional<vexel::file_error> error =
         vexel::parameter_load(native_path(path), state_, interval);
     if (!error) {
         dice_arrange();
-        Timer1->setInterval(interval);
+        roll_timer_->setInterval(interval);
     }
     return error;
 }
 
-void Form1::load_failure_report(const QString& path, const vexel::file_error& error)
+void MainWindow::load_failure_report(const QString& path, const vexel::file_error& error)
 {
     failure_report(QStringLiteral("設定呼出"),
                    QStringLiteral("設定ファイルを読み込めませんでした。"), path, error);
 }
 
-void Form1::mnusave_Click()
+void MainWindow::settings_save()
 {
     const std::optional<QString> path = chooser_->save(this);
     std::optional<vexel::file_error> error;
     if (path)
-        error = vexel::parameter_save(native_path(*path), state_, Timer1->interval());
+        error = vexel::parameter_save(native_path(*path), state_, roll_timer_->interval());
     program_folder_enter();
     if (error)
         failure_report(QStringLiteral("設定保存"),
                        QStringLiteral("設定ファイルを保存できませんでした。"), *path, *error);
 }
 
-void Form1::failure_report(const QString& command, const QString& what, const QString& path,
+void MainWindow::failure_report(const QString& command, const QString& what, const QString& path,
                            const vexel::file_error& error)
 {
     QMessageBox box(QMessageBox::Warning, command, file_error_message(what, path, error),
@@ -337,7 +357,7 @@ void Form1::failure_report(const QString& command, const QString& what, const QS
     box.exec();
 }
 
-void Form1::mnuhfile_Click()
+void MainWindow::help_show()
 {
     if (!help_viewer_) {
         help_viewer_ = std::make_unique<HelpViewer>(QFileInfo(help_file_name()).absoluteFilePath());
@@ -351,22 +371,17 @@ void Form1::mnuhfile_Click()
     help_viewer_->activateWindow();
 }
 
-void Form1::mnuend_Click()
+void MainWindow::version_show()
 {
-    close();
-}
-
-void Form1::mnuversion_Click()
-{
-    auto* window = new Form3(this);
+    auto* window = new VersionWindow(this);
     window->show();
 }
 
-std::optional<QString> Form1::droppable_file(const QDropEvent& event) const
+std::optional<QString> MainWindow::droppable_file(const QDropEvent& event) const
 {
     // A drop is the load command by other means; it is not available while the
     // dice roll, nor while another window of the program disables this one.
-    if (!mnuload->isEnabled() || !isEnabled())
+    if (!load_action_->isEnabled() || !isEnabled())
         return std::nullopt;
     // Copy only: a source offering nothing but a move would delete the file once
     // it is read.
@@ -381,12 +396,12 @@ std::optional<QString> Form1::droppable_file(const QDropEvent& event) const
     return path;
 }
 
-void Form1::dragEnterEvent(QDragEnterEvent* event)
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
 {
     dragMoveEvent(event);
 }
 
-void Form1::dragMoveEvent(QDragMoveEvent* event)
+void MainWindow::dragMoveEvent(QDragMoveEvent* event)
 {
     if (droppable_file(*event)) {
         event->setDropAction(Qt::CopyAction);
@@ -396,7 +411,7 @@ void Form1::dragMoveEvent(QDragMoveEvent* event)
     }
 }
 
-void Form1::dropEvent(QDropEvent* event)
+void MainWindow::dropEvent(QDropEvent* event)
 {
     const std::optional<QString> path = droppable_file(*event);
     if (!path) {
@@ -408,7 +423,7 @@ void Form1::dropEvent(QDropEvent* event)
     // Loaded once the drop is over: a warning box must not hold up the program
     // the file came from, which waits for the drop to finish.
     QTimer::singleShot(0, this, [this, file = *path] {
-        if (mnuload->isEnabled() && isEnabled())
-            parameter_open(file);
+        if (load_action_->isEnabled() && isEnabled())
+            settings_file_open(file);
     });
 }

@@ -3,7 +3,7 @@
 
 #include "command_line.h"
 
-#include "form3.h"
+#include "version_window.h"
 #include "japanese_translation.h"
 
 #include <QCommandLineParser>
@@ -65,7 +65,7 @@ CommandLine::CommandLine(const QStringList& arguments, const QString& current_fo
     if (!parser.parse(arguments)) {
         usage_error(parser.errorText());
     } else if (parser.isSet(QStringLiteral("version"))) {
-        output_ = Form3::name_and_version() + QLatin1Char('\n');
+        output_ = VersionWindow::name_and_version() + QLatin1Char('\n');
         exit_status_ = 0;
     } else if (parser.isSet(QStringLiteral("help"))) {
         output_ = parser.helpText();

@@ -1,0 +1,223 @@
+// SPDX-FileCopyrightText: 2026 The Vexel developers
+// SPDX-License-Identifier: MIT
+
+#include "settings_dialog.h"
+
+#include "dice_state.h"
+#include "label_style.h"
+#include "twips.h"
+#include "up_down.h"
+#include "weight_table.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
+namespace
+{
+
+constexpr qreal interval_point_size = 14.25;
+
+template <typename Widget> Widget* placed(Widget* widget, const QString& name, QRect rect)
+{
+    widget->setObjectName(name);
+    widget->setGeometry(rect);
+    return widget;
+}
+
+QPushButton* push_button(QWidget* dialog, const QString& name, const QString& text, QRect rect)
+{
+    auto* const button = placed(new QPushButton(text, dialog), name, rect);
+    // A button of a plain widget is never a default button, so Enter, like
+    // Escape, means nothing to the dialog as a whole.
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel* interval_display(QWidget* dialog)
+{
+    auto* const label =
+        placed(new QLabel(dialog), QStringLiteral("interval_display"), twips_rect(1560, 720, 855, 375));
+    style_readout(*label, interval_point_size);
+    // Read as the number it shows, like the weight read-outs; the description says
+    // what the number is.
+    label->setAccessibleDescription(QStringLiteral("ダイスインターバル"));
+    return label;
+}
+
+UpDown* interval_spinner(QWidget* dialog)
+{
+    auto* const spinner =
+        placed(new UpDown(dialog), QStringLiteral("interval_spinner"), twips_rect(2400, 720, 240, 375));
+    spinner->setRange(vexel::interval_min_ms, vexel::interval_max_ms);
+    spinner->setSingleStep(vexel::interval_step_ms);
+    spinner->setValue(vexel::standard_interval_ms);
+    spinner->setAccessibleName(QStringLiteral("ダイスインターバル"));
+    return spinner;
+}
+
+std::int16_t standard_weight(WeightKind kind, int row)
+{
+    return kind == WeightKind::face ? vexel::standard_face_weight(row)
+                                    : vexel::standard_color_weight(row);
+}
+
+} // namespace
+
+SettingsDialog::SettingsDialog(const vexel::dice_state& state, int interval_ms, QWidget* owner)
+    : OwnedWindow(owner, QStringLiteral("settings_dialog"), QStringLiteral("設定"), 11955, 6930),
+      state_(state),
+      dice_count_group_(placed(new QGroupBox(QStringLiteral("ダイスの数"), this),
+                               QStringLiteral("dice_count_group"),
+                               twips_rect(120, 120, 1095, 975))),
+      interval_display_(interval_display(this)), interval_spinner_(interval_spinner(this)),
+      standard_button_(push_button(this, QStringLiteral("standard_button"),
+                                   QStringLiteral("標準の設定"), twips_rect(3000, 240, 1095, 855))),
+      apply_button_(push_button(this, QStringLiteral("apply_button"), QStringLiteral("設定する"),
+                                twips_rect(4200, 240, 1095, 855))),
+      cancel_button_(push_button(this, QStringLiteral("cancel_button"),
+                                 QStringLiteral("キャンセル"), twips_rect(5400, 240, 975, 855)))
+{
+    auto* const interval_caption =
+        placed(new QLabel(QStringLiteral("ダイスインターバル"), this),
+               QStringLiteral("interval_caption"), twips_rect(1320, 360, 1575, 255));
+    interval_caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    interval_spinner_->bind(interval_display_);
+
+    const std::array<QString, vexel::dice_max> option_texts = {
+        QStringLiteral("１個"), QStringLiteral("２個"), QStringLiteral("３個")};
+    for (int count = 1; count <= vexel::dice_max; ++count) {
+        auto* const option = placed(new QRadioButton(option_texts.at(count - 1), dice_count_group_),
+                                    QStringLiteral("dice_count_%1").arg(count),
+                                    twips_rect(120, 240 * count, 735, 180));
+        dice_count_options_.at(count - 1) = option;
+        connect(option, &QRadioButton::toggled, this, [this, count](bool checked) {
+            if (checked)
+                dice_count_choose(count);
+        });
+    }
+
+    for (int die = 1; die <= vexel::dice_max; ++die) {
+        face_tables_.at(vexel::die_index(die)) = new WeightTable(die, WeightKind::face, this);
+        color_tables_.at(vexel::die_index(die)) = new WeightTable(die, WeightKind::color, this);
+    }
+
+    connect(apply_button_, &QPushButton::clicked, this, &SettingsDialog::apply);
+    connect(cancel_button_, &QPushButton::clicked, this, &SettingsDialog::close);
+    connect(standard_button_, &QPushButton::clicked, this, &SettingsDialog::standard_settings_set);
+    tab_order_set();
+
+    owner_disable();
+    state_show(interval_ms);
+}
+
+WeightTable& SettingsDialog::table(int die, WeightKind kind) const
+{
+    const auto& tables = kind == WeightKind::face ? face_tables_ : color_tables_;
+    return *tables.at(vexel::die_index(die));
+}
+
+void SettingsDialog::tab_order_set()
+{
+    std::vector<QWidget*> order(dice_count_options_.begin(), dice_count_options_.end());
+    table(1, WeightKind::face).focus_chain_append(order);
+    order.push_back(apply_button_);
+    order.push_back(cancel_button_);
+    table(1, WeightKind::color).focus_chain_append(order);
+    table(2, WeightKind::face).focus_chain_append(order);
+    table(3, WeightKind::face).focus_chain_append(order);
+    table(2, WeightKind::color).focus_chain_append(order);
+    table(3, WeightKind::color).focus_chain_append(order);
+    order.push_back(interval_spinner_);
+    order.push_back(standard_button_);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void SettingsDialog::state_show(int interval_ms)
+{
+    for (int die = 1; die <= vexel::dice_max; ++die) {
+        table(die, WeightKind::face).shares_show();
+        table(die, WeightKind::color).shares_show();
+    }
+    // Loaded files are validated, so this only guards the option lookup.
+    const int count = std::clamp<int>(state_.dice_count, 1, vexel::dice_max);
+    state_.dice_count = static_cast<std::int16_t>(count);
+    dice_enable();
+    dice_count_options_.at(count - 1)->setChecked(true);
+    interval_spinner_->setValue(interval_ms);
+    for (int die = 1; die <= vexel::dice_max; ++die) {
+        const auto& faces = state_.face_weights.at(vexel::die_index(die));
+        const auto& colors = state_.color_weights.at(vexel::die_index(die));
+        for (int r = 0; r < vexel::face_count; ++r)
+            table(die, WeightKind::face).weight_show(r, faces.at(static_cast<std::size_t>(r)));
+        for (int r = 0; r < vexel::color_count; ++r)
+            table(die, WeightKind::color).weight_show(r, colors.at(static_cast<std::size_t>(r)));
+    }
+}
+
+void SettingsDialog::dice_count_choose(int count)
+{
+    state_.dice_count = static_cast<std::int16_t>(count);
+    dice_enable();
+}
+
+void SettingsDialog::dice_enable() const
+{
+    for (int die = 1; die <= vexel::dice_max; ++die)
+        die_enable(die, die <= state_.dice_count);
+}
+
+void SettingsDialog::die_enable(int die, bool enabled) const
+{
+    for (const WeightKind kind : {WeightKind::face, WeightKind::color}) {
+        table(die, kind).setEnabled(enabled);
+        table(die, kind).set_rows_enabled(enabled);
+    }
+}
+
+void SettingsDialog::apply()
+{
+    for (int die = 1; die <= vexel::dice_max; ++die) {
+        auto& faces = state_.face_weights.at(vexel::die_index(die));
+        auto& colors = state_.color_weights.at(vexel::die_index(die));
+        for (int r = 0; r < vexel::face_count; ++r)
+            faces.at(static_cast<std::size_t>(r)) = table(die, WeightKind::face).weight(r);
+        for (int r = 0; r < vexel::color_count; ++r)
+            colors.at(static_cast<std::size_t>(r)) = table(die, WeightKind::color).weight(r);
+    }
+    vexel::face_cumulative_make(state_);
+    vexel::color_cumulative_make(state_);
+    emit applied(state_, interval_spinner_->value());
+    close();
+}
+
+void SettingsDialog::standard_settings_set()
+{
+    dice_count_options_.at(vexel::standard_dice_count - 1)->setChecked(true);
+    interval_spinner_->setValue(vexel::standard_interval_ms);
+    standard_weights_set(WeightKind::face);
+    standard_weights_set(WeightKind::color);
+}
+
+void SettingsDialog::standard_weights_set(WeightKind kind) const
+{
+    // Rows that end above 0 are set before rows that end at 0, so no table passes
+    // through all zero on the way: otherwise the guard would raise a row that was a
+    // die's only weight (face 0, say) to 1 and leave it there.
+    for (const bool ends_above_zero : {true, false}) {
+        for (int r = 0; r < weight_row_count(kind); ++r) {
+            const std::int16_t weight = standard_weight(kind, r);
+            if ((weight != 0) != ends_above_zero)
+                continue;
+            for (int die = 1; die <= vexel::dice_max; ++die)
+                table(die, kind).weight_set(r, weight);
+        }
+    }
+}

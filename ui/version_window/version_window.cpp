@@ -1,0 +1,84 @@
+// SPDX-FileCopyrightText: 2026 The Vexel developers
+// SPDX-License-Identifier: MIT
+
+#include "version_window.h"
+
+#include "app_icon.h"
+#include "display_scale.h"
+#include "japanese_font.h"
+#include "twips.h"
+#include "version.h"
+
+#include <QFont>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace
+{
+
+QLabel* text_label(QWidget* parent, const char* name, const QString& caption, qreal points,
+                   QRect design)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAccessibleName(caption);
+    label->setFont(japanese_font(points));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(twips_rect(design.x(), design.y(), design.width(), design.height()));
+    return label;
+}
+
+} // namespace
+
+QString VersionWindow::name_and_version()
+{
+    // The minor version is shown with two digits, as in "ver.1.00".
+    return QStringLiteral("Vexel ver.%1.%2")
+        .arg(vexel_version_major)
+        .arg(vexel_version_minor, 2, 10, QLatin1Char('0'));
+}
+
+VersionWindow::VersionWindow(QWidget* owner)
+    : OwnedWindow(owner, QStringLiteral("version_window"), QStringLiteral("バージョン情報"), 2985,
+                  840)
+{
+    setAccessibleName(windowTitle());
+    controls_create();
+    owner_disable();
+}
+
+void VersionWindow::controls_create()
+{
+    auto* const icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("icon"));
+    icon->setAccessibleName(QStringLiteral("Vexel のアイコン"));
+    // Shown as large as the window is scaled, from the 32 x 32 original.
+    const QPixmap picture = scaled_picture(app_icon_picture());
+    icon->setGeometry(twips_rect(120, 120, 615, 495));
+    icon->setPixmap(picture);
+    icon->resize(picture.deviceIndependentSize().toSize());
+
+    text_label(this, "name_and_version", name_and_version(), 11.25, QRect(840, 120, 2055, 255));
+    text_label(this, "author", QStringLiteral("by Nuvrel"), 9.75, QRect(1080, 360, 855, 255));
+    text_label(this, "date", QStringLiteral("2000.4.2"), 9.75, QRect(1080, 600, 975, 375));
+
+    ok_button_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_button_->setObjectName(QStringLiteral("ok_button"));
+    ok_button_->setAccessibleName(QStringLiteral("OK"));
+    ok_button_->setGeometry(twips_rect(2160, 420, 735, 375));
+    ok_button_->setDefault(true);
+    ok_button_->setFocus();
+    connect(ok_button_, &QPushButton::clicked, this, &VersionWindow::close);
+}
+
+void VersionWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Enter belongs to the default button wherever the focus is; there is no
+    // cancel button, so Esc is left alone like every other key.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        ok_button_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

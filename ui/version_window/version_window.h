@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The Vexel developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "owned_window.h"
+
+class QPushButton;
+
+// The version window: icon, name, version, author and date. Owned by the main
+// window, which it disables while it is open; deletes itself when closed, so
+// every opening builds it afresh.
+class VersionWindow : public OwnedWindow
+{
+    Q_OBJECT
+
+  public:
+    explicit VersionWindow(QWidget* owner);
+
+    // "Vexel ver.1.00": what the window shows under the icon's side, and what the
+    // command line's --version prints.
+    static QString name_and_version();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void controls_create();
+
+    QPushButton* ok_button_ = nullptr;
+};
