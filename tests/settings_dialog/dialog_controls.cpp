@@ -10,7 +10,7 @@ QString element(const QString& name, int index)
 
 int rows_of(const QString& stem)
 {
-    return stem.endsWith('b') ? 8 : 10;
+    return stem.endsWith(QStringLiteral("colors")) ? 8 : 10;
 }
 
 QStringList texts_of(const QList<int>& numbers)

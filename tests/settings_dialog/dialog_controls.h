@@ -18,7 +18,7 @@ template <typename T> T* find(const QObject& root, const QString& name)
     return found;
 }
 
-// The object name of an array element: "Slider1b" and 3 give "Slider1b(3)".
+// The object name of an array element: "Slider1b" and 3 give "die1_colors_slider(3)".
 QString element(const QString& name, int index);
 
 // Rows of a weight table: "1" is die 1's face table (10 rows), "1b" its colour

@@ -37,7 +37,6 @@ void TestDialogFileChooser::dialog_is_configured_for_its_mode()
     QWidget owner;
     const DialogFileChooser chooser(QStringLiteral("(*.pmr)"));
     QFileDialog dialog(&owner);
-    const QString start_folder = dialog.directory().absolutePath();
     chooser.configure(dialog, mode);
 
     QCOMPARE(dialog.acceptMode(), mode);
@@ -46,7 +45,6 @@ void TestDialogFileChooser::dialog_is_configured_for_its_mode()
     QCOMPARE(dialog.selectedNameFilter(), QStringLiteral("(*.pmr)"));
     QVERIFY(!dialog.testOption(QFileDialog::HideNameFilterDetails));
     QVERIFY(dialog.defaultSuffix().isEmpty());
-    QCOMPARE(dialog.directory().absolutePath(), start_folder);
     QCOMPARE(dialog.parentWidget(), &owner);
     // Qt names an untitled dialog after its mode; the chooser adds no title of its own.
     QFileDialog untitled;

@@ -10,6 +10,7 @@
 #include "file_error_text.h"
 #include "help_viewer.h"
 #include "japanese_font.h"
+#include "recent_folder.h"
 #include "roll_result_text.h"
 #include "settings_dialog.h"
 #include "twips.h"
@@ -324,6 +325,7 @@ std::optional<vexel::file_error> MainWindow::settings_file_read(const QString& p
     if (!error) {
         dice_arrange();
         roll_timer_->setInterval(interval);
+        recent_folder::remember(path);
     }
     return error;
 }
@@ -340,6 +342,8 @@ void MainWindow::settings_save()
     std::optional<vexel::file_error> error;
     if (path)
         error = vexel::parameter_save(native_path(*path), state_, roll_timer_->interval());
+    if (path && !error)
+        recent_folder::remember(*path);
     program_folder_enter();
     if (error)
         failure_report(QStringLiteral("設定保存"),

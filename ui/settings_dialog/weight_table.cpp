@@ -124,12 +124,14 @@ void WeightTable::focus_chain_append(std::vector<QWidget*>& chain) const
 }
 
 // Runs for a move of either control of the row: the slider and the fine bar are
-// two handles on one weight.
+// two handles on one weight. weight is the moved control's value when it moved; by
+// the time the first setValue returns, nested changes may have moved on, so from
+// then on the slider's value is the one that counts.
 void WeightTable::row_changed(int row, int weight) const
 {
     const WeightRow& changed = at(row);
     changed.slider()->setValue(weight);
-    changed.fine_bar()->setValue(weight);
+    changed.fine_bar()->setValue(changed.slider()->value());
     if (all_zero())
         changed.slider()->setValue(1);
     changed.value_label()->setNum(changed.slider()->value());

@@ -3,6 +3,8 @@
 
 #include "dialog_file_chooser.h"
 
+#include "recent_folder.h"
+
 #include <utility>
 
 DialogFileChooser::DialogFileChooser(QString filter) : filter_(std::move(filter)) {}
@@ -23,6 +25,8 @@ void DialogFileChooser::configure(QFileDialog& dialog, QFileDialog::AcceptMode m
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
     dialog.setNameFilter(filter_);
+    // Not the current folder: that is the program's own, which users may not write.
+    dialog.setDirectory(recent_folder::start());
 }
 
 std::optional<QString> DialogFileChooser::run(QWidget* owner, QFileDialog::AcceptMode mode) const

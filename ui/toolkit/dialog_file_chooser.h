@@ -7,9 +7,9 @@
 
 #include <QFileDialog>
 
-// The platform's open and save dialogs, modal over their owner, offering one filter.
-// Nothing else is set: no title of our own, no default suffix and no starting folder,
-// so a dialog opens in the current folder and a name typed without an extension is
+// The platform's open and save dialogs, modal over their owner, offering one filter
+// and opening in the folder last used (recent_folder.h). Nothing else is set: no
+// title of our own and no default suffix, so a name typed without an extension is
 // used as it was typed.
 class DialogFileChooser final : public FileChooser
 {

@@ -4,7 +4,8 @@
 // The settings dialog on its own, opened over a stand-in owner window: its controls,
 // the weight rows' behaviour, the dice count and the standard settings.
 #include "dialog_controls.h"
-#include "form2.h"
+#include "dice_state.h"
+#include "settings_dialog.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -19,29 +20,30 @@
 #include <QSpinBox>
 #include <QTest>
 #include <functional>
+#include <utility>
 #include <memory>
 
 namespace
 {
 
-// "1" is die 1's face table, "1b" its colour table, and so on.
-const QStringList all_stems = {"1", "1b", "2", "2b", "3", "3b"};
+// "die1_faces" is die 1's face table, "die1_colors" its colour table, and so on.
+const QStringList all_stems = {"die1_faces", "die1_colors", "die2_faces", "die2_colors", "die3_faces", "die3_colors"};
 
 QSlider* slider(const QObject& dialog, const QString& stem, int row)
 {
-    return find<QSlider>(dialog, element("Slider" + stem, row));
+    return find<QSlider>(dialog, element(stem + "_slider", row));
 }
 QScrollBar* fine_bar(const QObject& dialog, const QString& stem, int row)
 {
-    return find<QScrollBar>(dialog, element("HScroll" + stem, row));
+    return find<QScrollBar>(dialog, element(stem + "_fine", row));
 }
 QLabel* value_label(const QObject& dialog, const QString& stem, int row)
 {
-    return find<QLabel>(dialog, element("Label" + stem + 'v', row));
+    return find<QLabel>(dialog, element(stem + "_value", row));
 }
 QLabel* rate_label(const QObject& dialog, const QString& stem, int row)
 {
-    return find<QLabel>(dialog, element("Label" + stem + 'k', row));
+    return find<QLabel>(dialog, element(stem + "_share", row));
 }
 
 QStringList column(const QString& stem, const std::function<QString(int)>& cell)
@@ -99,13 +101,13 @@ bool die_enabled(const QObject& dialog, int die)
 {
     bool all = true;
     bool none = true;
-    for (const QString& stem : {QString::number(die), QString::number(die) + 'b'}) {
-        const bool frame = find<QGroupBox>(dialog, "Frame" + stem)->isEnabled();
+    for (const QString& stem : {QStringLiteral("die%1_faces").arg(die), QStringLiteral("die%1_colors").arg(die)}) {
+        const bool frame = find<QGroupBox>(dialog, stem)->isEnabled();
         all = all && frame;
         none = none && !frame;
         for (int r = 0; r < rows_of(stem); ++r) {
             for (const QWidget* w : std::initializer_list<const QWidget*>{
-                     find<QLabel>(dialog, element("Label" + stem, r)), slider(dialog, stem, r),
+                     find<QLabel>(dialog, element(stem + "_key", r)), slider(dialog, stem, r),
                      fine_bar(dialog, stem, r), value_label(dialog, stem, r),
                      rate_label(dialog, stem, r)}) {
                 all = all && w->isEnabled();
@@ -120,27 +122,46 @@ bool die_enabled(const QObject& dialog, int die)
 
 } // namespace
 
-class TestForm2 : public QObject
+class TestSettingsDialog : public QObject
 {
     Q_OBJECT
 
     std::unique_ptr<QWidget> owner_;
-    QPointer<Form2> dialog_;
+    QPointer<SettingsDialog> dialog_;
 
-    Form2& open(std::int16_t dn = 3)
+    // Opens the dialog on dice_count dice, every weight at 50 and an interval of 50 ms.
+    SettingsDialog& open(int dice_count = 3)
     {
+        vexel::dice_state state = vexel::startup_state(0xFFFFFF);
+        state.dice_count = static_cast<std::int16_t>(dice_count);
+        for (auto& faces : state.face_weights)
+            faces.fill(50);
+        for (auto& colors : state.color_weights)
+            colors.fill(50);
         owner_ = std::make_unique<QWidget>();
         owner_->show();
-        dialog_ = new Form2(dn, owner_.get());
+        dialog_ = new SettingsDialog(state, 50, owner_.get());
         return *dialog_;
+    }
+
+    // Presses the apply button and returns what the dialog handed back.
+    std::pair<vexel::dice_state, int> applied(SettingsDialog& dialog)
+    {
+        std::pair<vexel::dice_state, int> result{{}, 0};
+        connect(&dialog, &SettingsDialog::applied, this,
+                [&result](const vexel::dice_state& state, int interval_ms) {
+                    result = {state, interval_ms};
+                });
+        find<QPushButton>(dialog, "apply_button")->click();
+        return result;
     }
 
   private slots:
     void cleanup() { owner_.reset(); }
 
-    void loading_disables_the_owner_and_shows_design_shares()
+    void opening_disables_the_owner_and_shows_the_weights_with_their_shares()
     {
-        const Form2& dialog = open();
+        const SettingsDialog& dialog = open();
         QVERIFY(!owner_->isEnabled());
         QVERIFY(dialog.isEnabled());
         for (const QString& stem : all_stems) {
@@ -150,15 +171,15 @@ class TestForm2 : public QObject
             QCOMPARE(rates(dialog, stem),
                      repeated(rows_of(stem) == 10 ? "10.0" : "12.5", rows_of(stem)));
         }
-        QVERIFY(!find<QRadioButton>(dialog, "Option1(1)")->isChecked());
-        QVERIFY(!find<QRadioButton>(dialog, "Option1(2)")->isChecked());
-        QVERIFY(!find<QRadioButton>(dialog, "Option1(3)")->isChecked());
-        QCOMPARE(find<QLabel>(dialog, "Label5")->text(), "50");
+        QVERIFY(!find<QRadioButton>(dialog, "dice_count_1")->isChecked());
+        QVERIFY(!find<QRadioButton>(dialog, "dice_count_2")->isChecked());
+        QVERIFY(find<QRadioButton>(dialog, "dice_count_3")->isChecked());
+        QCOMPARE(find<QLabel>(dialog, "interval_display")->text(), "50");
     }
 
     void the_window_is_a_fixed_dialog_with_a_close_box_only()
     {
-        const Form2& dialog = open();
+        const SettingsDialog& dialog = open();
         QCOMPARE(dialog.windowTitle(), "設定");
         QCOMPARE(dialog.size(), QSize(797, 462));
         QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
@@ -179,26 +200,26 @@ class TestForm2 : public QObject
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QRect>("place");
-        QTest::addRow("Frame0") << "Frame0"
+        QTest::addRow("dice_count_group") << "dice_count_group"
                                 << "ダイスの数" << QRect(8, 8, 73, 65);
-        QTest::addRow("Option1(1)") << "Option1(1)"
+        QTest::addRow("dice_count_1") << "dice_count_1"
                                     << "１個" << QRect(8, 16, 49, 12);
-        QTest::addRow("Option1(3)") << "Option1(3)"
+        QTest::addRow("dice_count_3") << "dice_count_3"
                                     << "３個" << QRect(8, 48, 49, 12);
-        QTest::addRow("Label4") << "Label4"
+        QTest::addRow("interval_caption") << "interval_caption"
                                 << "ダイスインターバル" << QRect(88, 24, 105, 17);
-        QTest::addRow("Label5") << "Label5"
+        QTest::addRow("interval_display") << "interval_display"
                                 << "50" << QRect(104, 48, 57, 25);
-        QTest::addRow("Command3") << "Command3"
+        QTest::addRow("standard_button") << "standard_button"
                                   << "標準の設定" << QRect(200, 16, 73, 57);
-        QTest::addRow("Command1") << "Command1"
+        QTest::addRow("apply_button") << "apply_button"
                                   << "設定する" << QRect(280, 16, 73, 57);
-        QTest::addRow("Command2") << "Command2"
+        QTest::addRow("cancel_button") << "cancel_button"
                                   << "キャンセル" << QRect(360, 16, 65, 57);
-        QTest::addRow("Frame3b") << "Frame3b"
+        QTest::addRow("die3_colors") << "die3_colors"
                                  << "DICE3(背景色)" << QRect(536, 288, 257, 169);
-        QTest::addRow("Label34 over die 3's colour fine bars")
-            << "Label34"
+        QTest::addRow("fine-bar header over die 3's colours")
+            << "die3_colors_fine_header"
             << "微調整" << QRect(536 + 120, 288 + 16, 49, 17);
     }
     void the_top_band_carries_its_texts_and_places()
@@ -206,7 +227,7 @@ class TestForm2 : public QObject
         QFETCH(QString, name);
         QFETCH(QString, text);
         QFETCH(QRect, place);
-        const Form2& dialog = open();
+        const SettingsDialog& dialog = open();
         const QWidget* const widget = find<QWidget>(dialog, name);
         const QString shown = widget->property("text").isValid()
                                   ? widget->property("text").toString()
@@ -217,7 +238,7 @@ class TestForm2 : public QObject
 
     void every_weight_control_has_its_range_and_steps()
     {
-        const Form2& dialog = open();
+        const SettingsDialog& dialog = open();
         for (const QString& stem : all_stems) {
             for (int r = 0; r < rows_of(stem); ++r) {
                 const QSlider* const s = slider(dialog, stem, r);
@@ -235,7 +256,7 @@ class TestForm2 : public QObject
                 QVERIFY(f->focusPolicy() & Qt::TabFocus);
             }
         }
-        const auto* const spinner = find<QSpinBox>(dialog, "UpDown1");
+        const auto* const spinner = find<QSpinBox>(dialog, "interval_spinner");
         QCOMPARE(spinner->minimum(), 50);
         QCOMPARE(spinner->maximum(), 1000);
         QCOMPARE(spinner->singleStep(), 50);
@@ -243,17 +264,17 @@ class TestForm2 : public QObject
 
     void row_keys_show_full_width_faces_and_colour_swatches()
     {
-        const Form2& dialog = open();
-        QCOMPARE(find<QLabel>(dialog, "Label2(0)")->text(), "０");
-        QCOMPARE(find<QLabel>(dialog, "Label2(9)")->text(), "９");
+        const SettingsDialog& dialog = open();
+        QCOMPARE(find<QLabel>(dialog, "die2_faces_key(0)")->text(), "０");
+        QCOMPARE(find<QLabel>(dialog, "die2_faces_key(9)")->text(), "９");
         const QList<QColor> fixed = {Qt::red,  Qt::yellow,  Qt::green, Qt::cyan,
                                      Qt::blue, Qt::magenta, Qt::white};
         for (int c = 1; c <= 7; ++c) {
-            const QLabel* const swatch = find<QLabel>(dialog, element("Label3b", c));
+            const QLabel* const swatch = find<QLabel>(dialog, element("die3_colors_key", c));
             QVERIFY(swatch->text().isEmpty());
             QCOMPARE(swatch->palette().color(swatch->backgroundRole()), fixed[c - 1]);
         }
-        const QLabel* const standard = find<QLabel>(dialog, "Label1b(0)");
+        const QLabel* const standard = find<QLabel>(dialog, "die1_colors_key(0)");
         QCOMPARE(standard->palette().color(standard->backgroundRole()),
                  dialog.palette().color(QPalette::Button));
     }
@@ -262,26 +283,26 @@ class TestForm2 : public QObject
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("spoken");
-        QTest::addRow("face slider") << "Slider1(3)"
+        QTest::addRow("face slider") << "die1_faces_slider(3)"
                                      << "DICE1(値) ３";
-        QTest::addRow("face fine bar") << "HScroll1(3)"
+        QTest::addRow("face fine bar") << "die1_faces_fine(3)"
                                        << "DICE1(値) ３ 微調整";
-        QTest::addRow("colour slider") << "Slider2b(1)"
+        QTest::addRow("colour slider") << "die2_colors_slider(1)"
                                        << "DICE2(背景色) 赤";
-        QTest::addRow("colour fine bar") << "HScroll3b(7)"
+        QTest::addRow("colour fine bar") << "die3_colors_fine(7)"
                                          << "DICE3(背景色) 白 微調整";
-        QTest::addRow("value label reads its text") << "Label2v(4)"
+        QTest::addRow("value label reads its text") << "die2_faces_value(4)"
                                                     << "50";
-        QTest::addRow("percentage label reads its text") << "Label3bk(0)"
+        QTest::addRow("percentage label reads its text") << "die3_colors_share(0)"
                                                          << "12.5";
-        QTest::addRow("spinner") << "UpDown1"
+        QTest::addRow("spinner") << "interval_spinner"
                                  << "ダイスインターバル";
     }
     void screen_readers_name_each_row_by_table_and_key()
     {
         QFETCH(QString, name);
         QFETCH(QString, spoken);
-        const Form2& dialog = open();
+        const SettingsDialog& dialog = open();
         QAccessibleInterface* const iface =
             QAccessible::queryAccessibleInterface(find<QWidget>(dialog, name));
         QVERIFY(iface);
@@ -290,8 +311,8 @@ class TestForm2 : public QObject
 
     void the_spinner_reads_as_a_spin_box_with_its_value()
     {
-        const Form2& dialog = open();
-        auto* const spinner = find<QSpinBox>(dialog, "UpDown1");
+        const SettingsDialog& dialog = open();
+        auto* const spinner = find<QSpinBox>(dialog, "interval_spinner");
         spinner->setValue(300);
         QAccessibleInterface* const iface = QAccessible::queryAccessibleInterface(spinner);
         QCOMPARE(iface->role(), QAccessible::SpinBox);
@@ -300,36 +321,36 @@ class TestForm2 : public QObject
 
     void the_spinner_steps_by_keyboard_and_its_label_follows()
     {
-        Form2& dialog = open();
+        SettingsDialog& dialog = open();
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        auto* const spinner = find<QSpinBox>(dialog, "UpDown1");
+        auto* const spinner = find<QSpinBox>(dialog, "interval_spinner");
         spinner->setFocus();
         QTest::keyClick(spinner, Qt::Key_Up);
         QCOMPARE(spinner->value(), 100);
-        QCOMPARE(find<QLabel>(dialog, "Label5")->text(), "100");
+        QCOMPARE(find<QLabel>(dialog, "interval_display")->text(), "100");
         QTest::keyClick(spinner, Qt::Key_7);
         QCOMPARE(spinner->value(), 100);
         spinner->setValue(1000);
         QTest::keyClick(spinner, Qt::Key_Up);
-        QCOMPARE(find<QLabel>(dialog, "Label5")->text(), "1000");
+        QCOMPARE(find<QLabel>(dialog, "interval_display")->text(), "1000");
     }
 
     void the_tab_order_runs_options_die_1_buttons_then_the_rest()
     {
-        const Form2& dialog = open();
+        const SettingsDialog& dialog = open();
         QList<const QWidget*> expected;
         for (int i = 1; i <= 3; ++i)
-            expected << find<QWidget>(dialog, element("Option1", i));
+            expected << find<QWidget>(dialog, QStringLiteral("dice_count_%1").arg(i));
         const auto rows = [&](const QString& stem) {
             for (int r = 0; r < rows_of(stem); ++r)
                 expected << slider(dialog, stem, r) << fine_bar(dialog, stem, r);
         };
-        rows("1");
-        expected << find<QWidget>(dialog, "Command1") << find<QWidget>(dialog, "Command2");
-        for (const QString& stem : QStringList{"1b", "2", "3", "2b", "3b"})
+        rows("die1_faces");
+        expected << find<QWidget>(dialog, "apply_button") << find<QWidget>(dialog, "cancel_button");
+        for (const QString& stem : QStringList{"die1_colors", "die2_faces", "die3_faces", "die2_colors", "die3_colors"})
             rows(stem);
-        expected << find<QWidget>(dialog, "UpDown1") << find<QWidget>(dialog, "Command3");
+        expected << find<QWidget>(dialog, "interval_spinner") << find<QWidget>(dialog, "standard_button");
 
         QList<const QWidget*> chain;
         const QWidget* w = expected.first();
@@ -346,11 +367,11 @@ class TestForm2 : public QObject
 
     void enter_and_escape_mean_nothing_to_the_dialog()
     {
-        Form2& dialog = open();
+        SettingsDialog& dialog = open();
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QSignalSpy applied(&dialog, &Form2::apply_requested);
-        for (const QString& name : QStringList{"Slider1(0)", "Command1", "Command2", "Option1(2)"})
+        QSignalSpy applied(&dialog, &SettingsDialog::applied);
+        for (const QString& name : QStringList{"die1_faces_slider(0)", "apply_button", "cancel_button", "dice_count_2"})
             for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
                 QTest::keyClick(find<QWidget>(dialog, name), key);
         QVERIFY(dialog_);
@@ -371,34 +392,34 @@ class TestForm2 : public QObject
         QStringList moved_to_80 = repeated("9.4", 10);
         moved_to_80[3] = "15.1";
         QTest::addRow("row 3 of fifties slid to 80")
-            << "1" << fifties << "Slider" << 3 << 80 << moved_to_80;
+            << "die1_faces" << fifties << "_slider" << 3 << 80 << moved_to_80;
         QStringList fine_51 = repeated("10.0", 10);
         fine_51[3] = "10.2";
         QTest::addRow("row 3 of fifties nudged to 51")
-            << "1" << fifties << "HScroll" << 3 << 51 << fine_51;
+            << "die1_faces" << fifties << "_fine" << 3 << 51 << fine_51;
         QStringList one_of_901 = repeated("11.1", 10);
         one_of_901[0] = "0.1";
         QTest::addRow("1 among nine 100s")
-            << "2" << QList<int>(10, 100) << "Slider" << 0 << 1 << one_of_901;
-        QTest::addRow("three 1s") << "3" << QList<int>{1, 1, 0, 0, 0, 0, 0, 0, 0, 0} << "HScroll"
+            << "die2_faces" << QList<int>(10, 100) << "_slider" << 0 << 1 << one_of_901;
+        QTest::addRow("three 1s") << "die3_faces" << QList<int>{1, 1, 0, 0, 0, 0, 0, 0, 0, 0} << "_fine"
                                   << 2 << 1
                                   << (QStringList{"33.3", "33.3", "33.3"} + repeated("0.0", 7));
-        QTest::addRow("six faces") << "1" << QList<int>{0, 50, 50, 50, 50, 50, 50, 0, 0, 50}
-                                   << "Slider" << 9 << 0 << six_face_rates;
-        QTest::addRow("colour 0 only") << "2b" << QList<int>{50, 0, 0, 0, 0, 0, 0, 70} << "HScroll"
+        QTest::addRow("six faces") << "die1_faces" << QList<int>{0, 50, 50, 50, 50, 50, 50, 0, 0, 50}
+                                   << "_slider" << 9 << 0 << six_face_rates;
+        QTest::addRow("colour 0 only") << "die2_colors" << QList<int>{50, 0, 0, 0, 0, 0, 0, 70} << "_fine"
                                        << 7 << 0 << colour_zero_rates;
         QList<int> faces_at_100(10, 100);
         faces_at_100[5] = 20;
         QTest::addRow("every face at 100")
-            << "3" << faces_at_100 << "Slider" << 5 << 100 << repeated("10.0", 10);
+            << "die3_faces" << faces_at_100 << "_slider" << 5 << 100 << repeated("10.0", 10);
         QList<int> colours_at_100(8, 100);
         colours_at_100[0] = 60;
         QTest::addRow("every colour at 100")
-            << "1b" << colours_at_100 << "HScroll" << 0 << 100 << repeated("12.5", 8);
+            << "die1_colors" << colours_at_100 << "_fine" << 0 << 100 << repeated("12.5", 8);
         const QStringList zero_among_others = {"14.3", "14.3", "14.3", "14.3",
                                                "14.3", "14.3", "0.0",  "14.3"};
         QTest::addRow("a row brought to 0 while others are not")
-            << "3b" << QList<int>(8, 50) << "HScroll" << 6 << 0 << zero_among_others;
+            << "die3_colors" << QList<int>(8, 50) << "_fine" << 6 << 0 << zero_among_others;
     }
     void shares_follow_the_changed_row()
     {
@@ -408,9 +429,9 @@ class TestForm2 : public QObject
         QFETCH(int, row);
         QFETCH(int, moved_to);
         QFETCH(QStringList, shares);
-        const Form2& dialog = open();
+        const SettingsDialog& dialog = open();
         table_set(dialog, stem, weights);
-        find<QAbstractSlider>(dialog, element(control + stem, row))->setValue(moved_to);
+        find<QAbstractSlider>(dialog, element(stem + control, row))->setValue(moved_to);
 
         QList<int> expected = weights;
         expected[row] = moved_to;
@@ -425,27 +446,27 @@ class TestForm2 : public QObject
         QTest::addColumn<QString>("stem");
         QTest::addColumn<QString>("control");
         QTest::addColumn<int>("row");
-        QTest::addRow("by the slider") << "2"
-                                       << "Slider" << 4;
-        QTest::addRow("by the fine bar") << "2"
-                                         << "HScroll" << 4;
-        QTest::addRow("colour row by the slider") << "1b"
-                                                  << "Slider" << 7;
-        QTest::addRow("colour row by the fine bar") << "1b"
-                                                    << "HScroll" << 0;
+        QTest::addRow("by the slider") << "die2_faces"
+                                       << "_slider" << 4;
+        QTest::addRow("by the fine bar") << "die2_faces"
+                                         << "_fine" << 4;
+        QTest::addRow("colour row by the slider") << "die1_colors"
+                                                  << "_slider" << 7;
+        QTest::addRow("colour row by the fine bar") << "die1_colors"
+                                                    << "_fine" << 0;
     }
     void the_last_weight_brought_to_zero_stays_at_one()
     {
         QFETCH(QString, stem);
         QFETCH(QString, control);
         QFETCH(int, row);
-        const Form2& dialog = open();
+        const SettingsDialog& dialog = open();
         QList<int> only_row(rows_of(stem), 0);
         only_row[row] = 30;
         table_set(dialog, stem, only_row);
 
         // As a drag of the thumb would move it, not a plain set.
-        auto* const moved = find<QAbstractSlider>(dialog, element(control + stem, row));
+        auto* const moved = find<QAbstractSlider>(dialog, element(stem + control, row));
         moved->setSliderPosition(0);
 
         QList<int> expected(rows_of(stem), 0);
@@ -462,12 +483,12 @@ class TestForm2 : public QObject
     {
         // The guard acts on every table a row-by-row fill passes through: with row 0
         // the only weight, setting it to 0 first finds the table all zero.
-        const Form2& dialog = open();
-        table_set(dialog, "1", {100, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        const SettingsDialog& dialog = open();
+        table_set(dialog, "die1_faces", {100, 0, 0, 0, 0, 0, 0, 0, 0, 0});
         for (int r = 0; r < 10; ++r)
-            slider(dialog, "1", r)->setValue(six_faces[r]);
-        QCOMPARE(slider_values(dialog, "1"), (QList<int>{1, 50, 50, 50, 50, 50, 50, 0, 0, 0}));
-        QCOMPARE(rates(dialog, "1"), (QStringList{"0.3", "16.6", "16.6", "16.6", "16.6", "16.6",
+            slider(dialog, "die1_faces", r)->setValue(six_faces[r]);
+        QCOMPARE(slider_values(dialog, "die1_faces"), (QList<int>{1, 50, 50, 50, 50, 50, 50, 0, 0, 0}));
+        QCOMPARE(rates(dialog, "die1_faces"), (QStringList{"0.3", "16.6", "16.6", "16.6", "16.6", "16.6",
                                                   "16.6", "0.0", "0.0", "0.0"}));
     }
 
@@ -475,12 +496,12 @@ class TestForm2 : public QObject
     {
         // A caller may write a value label itself after a set; an unchanged set
         // must not overwrite it.
-        const Form2& dialog = open();
-        value_label(dialog, "2b", 3)->setText("marker");
-        rate_label(dialog, "2b", 3)->setText("marker");
-        slider(dialog, "2b", 3)->setValue(50);
-        QCOMPARE(value_label(dialog, "2b", 3)->text(), "marker");
-        QCOMPARE(rate_label(dialog, "2b", 3)->text(), "marker");
+        const SettingsDialog& dialog = open();
+        value_label(dialog, "die2_colors", 3)->setText("marker");
+        rate_label(dialog, "die2_colors", 3)->setText("marker");
+        slider(dialog, "die2_colors", 3)->setValue(50);
+        QCOMPARE(value_label(dialog, "die2_colors", 3)->text(), "marker");
+        QCOMPARE(rate_label(dialog, "die2_colors", 3)->text(), "marker");
     }
 
     void choosing_a_dice_count_greys_the_dice_beyond_it_data()
@@ -495,23 +516,25 @@ class TestForm2 : public QObject
     {
         QFETCH(int, option);
         QFETCH(QList<bool>, enabled);
-        Form2& dialog = open(option == 3 ? 1 : 3);
-        table_set(dialog, "3", six_faces);
-        find<QRadioButton>(dialog, element("Option1", option))->click();
-        QCOMPARE(int(dialog.dn), option);
+        SettingsDialog& dialog = open(option == 3 ? 1 : 3);
+        table_set(dialog, "die3_faces", six_faces);
+        find<QRadioButton>(dialog, QStringLiteral("dice_count_%1").arg(option))->click();
         for (int die = 1; die <= 3; ++die)
             QCOMPARE(die_enabled(dialog, die), enabled[die - 1]);
-        QCOMPARE(slider_values(dialog, "3"), six_faces);
-        QCOMPARE(rates(dialog, "3"), six_face_rates);
-        for (int header = 1; header <= 6; ++header)
-            for (int die = 1; die <= 3; ++die)
-                QVERIFY(find<QLabel>(dialog, QStringLiteral("Label%1%2").arg(die).arg(header))
-                            ->isEnabled());
+        QCOMPARE(slider_values(dialog, "die3_faces"), six_faces);
+        QCOMPARE(rates(dialog, "die3_faces"), six_face_rates);
+        for (const QString& stem : all_stems)
+            for (const char* header : {"_fine_header", "_value_header", "_share_header"})
+                QVERIFY(find<QLabel>(dialog, stem + header)->isEnabled());
+        const auto [state, interval_ms] = applied(dialog);
+        QCOMPARE(int(state.dice_count), option);
+        // A greyed die keeps what was set for it.
+        QCOMPARE(QList<int>(state.face_weights[2].begin(), state.face_weights[2].end()), six_faces);
     }
 
     void loading_with_one_die_greys_dice_2_and_3()
     {
-        const Form2& dialog = open(1);
+        const SettingsDialog& dialog = open(1);
         QVERIFY(die_enabled(dialog, 1));
         QVERIFY(!die_enabled(dialog, 2));
         QVERIFY(!die_enabled(dialog, 3));
@@ -519,17 +542,17 @@ class TestForm2 : public QObject
 
     void rows_of_a_greyed_die_follow_program_sets()
     {
-        const Form2& dialog = open(1);
-        table_set(dialog, "3b", {0, 0, 40, 0, 0, 0, 0, 0});
-        slider(dialog, "3b", 2)->setValue(0);
-        QCOMPARE(slider_values(dialog, "3b"), (QList<int>{0, 0, 1, 0, 0, 0, 0, 0}));
-        QCOMPARE(fine_values(dialog, "3b"), (QList<int>{0, 0, 1, 0, 0, 0, 0, 0}));
-        QCOMPARE(values(dialog, "3b"), (QStringList{"0", "0", "1", "0", "0", "0", "0", "0"}));
-        QCOMPARE(rates(dialog, "3b"),
+        const SettingsDialog& dialog = open(1);
+        table_set(dialog, "die3_colors", {0, 0, 40, 0, 0, 0, 0, 0});
+        slider(dialog, "die3_colors", 2)->setValue(0);
+        QCOMPARE(slider_values(dialog, "die3_colors"), (QList<int>{0, 0, 1, 0, 0, 0, 0, 0}));
+        QCOMPARE(fine_values(dialog, "die3_colors"), (QList<int>{0, 0, 1, 0, 0, 0, 0, 0}));
+        QCOMPARE(values(dialog, "die3_colors"), (QStringList{"0", "0", "1", "0", "0", "0", "0", "0"}));
+        QCOMPARE(rates(dialog, "die3_colors"),
                  (QStringList{"0.0", "0.0", "100.0", "0.0", "0.0", "0.0", "0.0", "0.0"}));
-        fine_bar(dialog, "2", 9)->setValue(0);
-        QCOMPARE(slider(dialog, "2", 9)->value(), 0);
-        QCOMPARE(rate_label(dialog, "2", 0)->text(), "11.1");
+        fine_bar(dialog, "die2_faces", 9)->setValue(0);
+        QCOMPARE(slider(dialog, "die2_faces", 9)->value(), 0);
+        QCOMPARE(rate_label(dialog, "die2_faces", 0)->text(), "11.1");
         QVERIFY(!die_enabled(dialog, 3));
     }
 
@@ -539,76 +562,78 @@ class TestForm2 : public QObject
         QTest::addColumn<QString>("stem");
         QTest::addColumn<QList<int>>("weights");
         QTest::addRow("from one die with edited tables")
-            << 1 << "3" << QList<int>{0, 0, 0, 5, 0, 0, 0, 90, 0, 0};
+            << 1 << "die3_faces" << QList<int>{0, 0, 0, 5, 0, 0, 0, 90, 0, 0};
         // A die whose only weight is the first row set must not keep it at 1: the
         // rows that end above 0 have to be set before the rows that end at 0.
         QTest::addRow("die 2 weighted on face 0 alone")
-            << 2 << "2" << QList<int>{100, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+            << 2 << "die2_faces" << QList<int>{100, 0, 0, 0, 0, 0, 0, 0, 0, 0};
         QTest::addRow("die 1's colour on colour 7 alone")
-            << 3 << "1b" << QList<int>{0, 0, 0, 0, 0, 0, 0, 100};
+            << 3 << "die1_colors" << QList<int>{0, 0, 0, 0, 0, 0, 0, 100};
     }
     void standard_settings_restore_three_ordinary_dice()
     {
         QFETCH(int, dice);
         QFETCH(QString, stem);
         QFETCH(QList<int>, weights);
-        Form2& dialog = open(static_cast<std::int16_t>(dice));
-        find<QRadioButton>(dialog, element("Option1", dice))->setChecked(true);
-        find<QSpinBox>(dialog, "UpDown1")->setValue(650);
+        SettingsDialog& dialog = open(static_cast<std::int16_t>(dice));
+        find<QRadioButton>(dialog, QStringLiteral("dice_count_%1").arg(dice))->setChecked(true);
+        find<QSpinBox>(dialog, "interval_spinner")->setValue(650);
         table_set(dialog, stem, weights);
-        table_set(dialog, "1", {100, 100, 0, 0, 7, 0, 0, 0, 0, 0});
+        table_set(dialog, "die1_faces", {100, 100, 0, 0, 7, 0, 0, 0, 0, 0});
 
-        find<QPushButton>(dialog, "Command3")->click();
+        find<QPushButton>(dialog, "standard_button")->click();
 
-        QCOMPARE(int(dialog.dn), 3);
-        QVERIFY(find<QRadioButton>(dialog, "Option1(3)")->isChecked());
+        QVERIFY(find<QRadioButton>(dialog, "dice_count_3")->isChecked());
         for (int die = 1; die <= 3; ++die)
             QVERIFY(die_enabled(dialog, die));
-        QCOMPARE(find<QSpinBox>(dialog, "UpDown1")->value(), 50);
-        QCOMPARE(find<QLabel>(dialog, "Label5")->text(), "50");
-        for (const QString& face_stem : QStringList{"1", "2", "3"}) {
+        QCOMPARE(find<QSpinBox>(dialog, "interval_spinner")->value(), 50);
+        QCOMPARE(find<QLabel>(dialog, "interval_display")->text(), "50");
+        for (const QString& face_stem : QStringList{"die1_faces", "die2_faces", "die3_faces"}) {
             QCOMPARE(slider_values(dialog, face_stem), six_faces);
             QCOMPARE(fine_values(dialog, face_stem), six_faces);
             QCOMPARE(values(dialog, face_stem), texts_of(six_faces));
             QCOMPARE(rates(dialog, face_stem), six_face_rates);
         }
-        for (const QString& colour_stem : QStringList{"1b", "2b", "3b"}) {
+        for (const QString& colour_stem : QStringList{"die1_colors", "die2_colors", "die3_colors"}) {
             QCOMPARE(slider_values(dialog, colour_stem), colour_zero_only);
             QCOMPARE(values(dialog, colour_stem), texts_of(colour_zero_only));
             QCOMPARE(rates(dialog, colour_stem), colour_zero_rates);
         }
+        const auto [state, interval_ms] = applied(dialog);
+        QVERIFY(state == vexel::startup_state(0xFFFFFF));
+        QCOMPARE(interval_ms, 50);
     }
 
     void standard_settings_over_standard_values_run_no_row()
     {
         // Only rows whose slider really changes may run their change behaviour; a
         // label written by hand shows whether one ran.
-        Form2& dialog = open();
-        find<QPushButton>(dialog, "Command3")->click();
-        value_label(dialog, "2", 4)->setText("marker");
-        rate_label(dialog, "3b", 0)->setText("marker");
-        find<QPushButton>(dialog, "Command3")->click();
-        QCOMPARE(value_label(dialog, "2", 4)->text(), "marker");
-        QCOMPARE(rate_label(dialog, "3b", 0)->text(), "marker");
+        SettingsDialog& dialog = open();
+        find<QPushButton>(dialog, "standard_button")->click();
+        value_label(dialog, "die2_faces", 4)->setText("marker");
+        rate_label(dialog, "die3_colors", 0)->setText("marker");
+        find<QPushButton>(dialog, "standard_button")->click();
+        QCOMPARE(value_label(dialog, "die2_faces", 4)->text(), "marker");
+        QCOMPARE(rate_label(dialog, "die3_colors", 0)->text(), "marker");
     }
 
     void closing_gives_the_owner_back_and_only_apply_asks_to_copy_data()
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<int>("applies");
-        QTest::addRow("apply") << "Command1" << 1;
-        QTest::addRow("cancel") << "Command2" << 0;
+        QTest::addRow("apply") << "apply_button" << 1;
+        QTest::addRow("cancel") << "cancel_button" << 0;
         QTest::addRow("close box") << "" << 0;
     }
     void closing_gives_the_owner_back_and_only_apply_asks_to_copy()
     {
         QFETCH(QString, how);
         QFETCH(int, applies);
-        Form2& dialog = open();
+        SettingsDialog& dialog = open();
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         int seen_open = 0;
-        connect(&dialog, &Form2::apply_requested, this, [&] {
+        connect(&dialog, &SettingsDialog::applied, this, [&] {
             // The values are read back while the dialog is still there.
             seen_open += dialog_ && dialog_->isVisible() ? 1 : 0;
         });
@@ -622,5 +647,5 @@ class TestForm2 : public QObject
     }
 };
 
-QTEST_MAIN(TestForm2)
-#include "tst_form2.moc"
+QTEST_MAIN(TestSettingsDialog)
+#include "tst_settings_dialog.moc"

@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "app_icon.h"
-#include "form3.h"
-#include "image_list.h"
+#include "version_window.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -16,7 +15,7 @@
 namespace
 {
 
-using Closer = std::function<void(Form3*)>;
+using Closer = std::function<void(VersionWindow*)>;
 
 // Deletion on close is deferred; run it so a closed window is really gone.
 void run_deferred_deletes()
@@ -25,7 +24,7 @@ void run_deferred_deletes()
 }
 
 // What a user sees of the window, to compare one opening with the next.
-QStringList appearance(const Form3* form)
+QStringList appearance(const VersionWindow* form)
 {
     QStringList seen{form->windowTitle(),
                      QString::number(form->width()) + 'x' + QString::number(form->height())};
@@ -47,7 +46,7 @@ QStringList appearance(const Form3* form)
 
 } // namespace
 
-class TestForm3 : public QObject
+class TestVersionWindow : public QObject
 {
     Q_OBJECT
 
@@ -69,11 +68,11 @@ class TestForm3 : public QObject
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<qreal>("points");
-        QTest::newRow("name and version") << "Label1"
+        QTest::newRow("name and version") << "name_and_version"
                                           << "Vexel ver.1.00" << 11.25;
-        QTest::newRow("author") << "Label2"
+        QTest::newRow("author") << "author"
                                 << "by Nuvrel" << 9.75;
-        QTest::newRow("date") << "Label3"
+        QTest::newRow("date") << "date"
                               << "2000.4.2" << 9.75;
     }
     void shows_its_captions_in_their_fonts()
@@ -108,18 +107,14 @@ class TestForm3 : public QObject
         QVERIFY(form->isVisible());
     }
 
-    void shows_the_image_list_picture_sized_to_it()
+    void shows_the_program_icon_sized_to_it()
     {
         auto* form = open();
-        auto* list = form->findChild<ImageList*>(QStringLiteral("ImageList1"));
-        QVERIFY(list);
-        QCOMPARE(list->count(), 1);
-        auto* picture = form->findChild<QLabel*>(QStringLiteral("Picture1"));
+        auto* picture = form->findChild<QLabel*>(QStringLiteral("icon"));
         QVERIFY(picture);
         QCOMPARE(picture->pos(), QPoint(8, 8));
         QCOMPARE(picture->size(), QSize(32, 32));
         QCOMPARE(picture->pixmap().size(), QSize(32, 32));
-        QCOMPARE(picture->pixmap().toImage(), list->image(1).toImage());
         QCOMPARE(picture->pixmap().toImage(), app_icon_picture().toImage());
         QVERIFY(!picture->accessibleName().isEmpty());
     }
@@ -130,7 +125,7 @@ class TestForm3 : public QObject
         QVERIFY(!owner_->isEnabled());
         QVERIFY(!owner_->centralWidget()->isEnabled());
         QVERIFY(form->isEnabled());
-        auto* ok = form->findChild<QPushButton*>(QStringLiteral("Command1"));
+        auto* ok = form->findChild<QPushButton*>(QStringLiteral("ok_button"));
         QVERIFY(ok);
         QVERIFY(ok->isEnabled());
         QVERIFY(ok->isDefault());
@@ -141,28 +136,27 @@ class TestForm3 : public QObject
     void closes_and_enables_its_owner_again_data()
     {
         QTest::addColumn<Closer>("closer");
-        QTest::newRow("OK handler") << Closer([](Form3* form) { form->Command1_Click(); });
-        QTest::newRow("mouse click on OK") << Closer([](Form3* form) {
-            QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command1")),
+                QTest::newRow("mouse click on OK") << Closer([](VersionWindow* form) {
+            QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("ok_button")),
                               Qt::LeftButton);
         });
-        QTest::newRow("Return key") << Closer([](Form3* form) {
-            QTest::keyClick(form->findChild<QPushButton*>(QStringLiteral("Command1")),
+        QTest::newRow("Return key") << Closer([](VersionWindow* form) {
+            QTest::keyClick(form->findChild<QPushButton*>(QStringLiteral("ok_button")),
                             Qt::Key_Return);
         });
-        QTest::newRow("keypad Enter") << Closer([](Form3* form) {
-            QTest::keyClick(form->findChild<QPushButton*>(QStringLiteral("Command1")),
+        QTest::newRow("keypad Enter") << Closer([](VersionWindow* form) {
+            QTest::keyClick(form->findChild<QPushButton*>(QStringLiteral("ok_button")),
                             Qt::Key_Enter, Qt::KeypadModifier);
         });
-        QTest::newRow("Return with focus on a label") << Closer([](Form3* form) {
-            QTest::keyClick(form->findChild<QLabel*>(QStringLiteral("Label1")), Qt::Key_Return);
+        QTest::newRow("Return with focus on a label") << Closer([](VersionWindow* form) {
+            QTest::keyClick(form->findChild<QLabel*>(QStringLiteral("name_and_version")), Qt::Key_Return);
         });
-        QTest::newRow("close box") << Closer([](Form3* form) { form->close(); });
+        QTest::newRow("close box") << Closer([](VersionWindow* form) { form->close(); });
     }
     void closes_and_enables_its_owner_again()
     {
         QFETCH(Closer, closer);
-        QPointer<Form3> form = open();
+        QPointer<VersionWindow> form = open();
         QVERIFY(!owner_->isEnabled());
         closer(form);
         run_deferred_deletes();
@@ -174,8 +168,8 @@ class TestForm3 : public QObject
     // There is no cancel button, so Esc must not act like one.
     void escape_leaves_the_window_open()
     {
-        QPointer<Form3> form = open();
-        QTest::keyClick(form->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::Key_Escape);
+        QPointer<VersionWindow> form = open();
+        QTest::keyClick(form->findChild<QPushButton*>(QStringLiteral("ok_button")), Qt::Key_Escape);
         QTest::keyClick(form.data(), Qt::Key_Escape);
         run_deferred_deletes();
         QVERIFY(!form.isNull());
@@ -185,25 +179,25 @@ class TestForm3 : public QObject
 
     void every_opening_builds_the_same_window_afresh()
     {
-        QPointer<Form3> first = open();
+        QPointer<VersionWindow> first = open();
         const QStringList seen_first = appearance(first);
-        const QImage picture_first = first->Picture1->pixmap().toImage();
-        first->Command1_Click();
+        const QImage picture_first = first->findChild<QLabel*>(QStringLiteral("icon"))->pixmap().toImage();
+        first->findChild<QPushButton*>(QStringLiteral("ok_button"))->click();
         run_deferred_deletes();
         QVERIFY(first.isNull());
 
-        QPointer<Form3> second = open();
+        QPointer<VersionWindow> second = open();
         QCOMPARE(appearance(second), seen_first);
-        QCOMPARE(second->Picture1->pixmap().toImage(), picture_first);
-        QCOMPARE(owner_->findChildren<Form3*>().size(), 1);
+        QCOMPARE(second->findChild<QLabel*>(QStringLiteral("icon"))->pixmap().toImage(), picture_first);
+        QCOMPARE(owner_->findChildren<VersionWindow*>().size(), 1);
         QVERIFY(!owner_->isEnabled());
     }
 
   private:
     // The way the main window opens it: parented, shown, not waited for.
-    Form3* open()
+    VersionWindow* open()
     {
-        auto* form = new Form3(owner_);
+        auto* form = new VersionWindow(owner_);
         form->show();
         return form;
     }
@@ -211,5 +205,5 @@ class TestForm3 : public QObject
     QMainWindow* owner_ = nullptr;
 };
 
-QTEST_MAIN(TestForm3)
-#include "tst_form3.moc"
+QTEST_MAIN(TestVersionWindow)
+#include "tst_version_window.moc"
