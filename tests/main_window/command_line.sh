@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: MIT
 
 # Runs the built program with command lines that end before any window: --help and
-# --version must print and exit 0 with no display at all (as over ssh), and a
-# malformed line must say why on standard error and exit 2, also without one.
+# --version must print and exit 0 with no display at all (as over ssh), a malformed
+# line must say why on standard error and exit 2, also without one, and a start
+# without a display must say what is missing and exit 1.
 #   command_line.sh PROGRAM
 set -uo pipefail
 program=$1
@@ -44,6 +45,9 @@ check "scale not a number" 2 '' '「big」' -- --scale big
 check "scale below 1" 2 '' '「0.5」' -- --scale 0.5
 check "scale above 8" 2 '' '「9」' -- --scale 9 a.pmr
 check "scale without a value" 2 '' "'--scale'" -- --scale
+# A plain start with no display says so and how to run it, instead of Qt's abort.
+check "no display" 1 '' 'ディスプレイが見つかりません' --
+check "no display, a file named" 1 '' 'xvfb-run vexel' -- a.pmr
 
 # --version prints exactly one line.
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version >"$work/out" 2>&1
