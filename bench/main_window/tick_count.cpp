@@ -5,10 +5,10 @@
 // for the least window of the same shape, alternately, on whatever display the
 // environment names. Prints one line per run: "<program> <ticks> <milliseconds>".
 //   tick_count [rounds]
-#include "form1.h"
 #include "japanese_font.h"
 #include "japanese_translation.h"
 #include "least_window.h"
+#include "main_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -60,10 +60,15 @@ int main(int argc, char* argv[])
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 1;
     for (int round = 0; round < rounds; ++round) {
         {
-            Form1 form;
-            form.show();
+            MainWindow window;
+            window.show();
             settle();
-            ticks_count("vexel", form.Timer1, [&form] { form.Command1_Click(); });
+            // The roll timer and START, found by their names as a user's tools find them.
+            auto* const timer = window.findChild<QTimer*>(QStringLiteral("roll_timer"));
+            auto* const start = window.findChild<QPushButton*>(QStringLiteral("start_stop_button"));
+            if (!timer || !start)
+                qFatal("the main window has no roll_timer or start_stop_button");
+            ticks_count("vexel", timer, [start] { start->click(); });
         }
         {
             LeastWindow least;

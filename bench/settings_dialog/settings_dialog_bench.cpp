@@ -12,10 +12,11 @@
 // and later openings in this process. Prints the medians and the ratios; the goal
 // is a ratio of at most 1.0 for both.
 //   bench_settings_dialog [RUNS]
-#include "form1.h"
-#include "form2.h"
 #include "least_window.h"
+#include "main_window.h"
+#include "settings_dialog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -49,12 +50,17 @@ double median(std::vector<double> values)
 }
 
 // From the menu command until the dialog is shown, filled from the dice state.
-double opening(Form1& main)
+double opening(MainWindow& main)
 {
+    auto* const command = main.findChild<QAction*>(QStringLiteral("settings_action"));
+    if (!command)
+        qFatal("the main window has no settings_action");
     QElapsedTimer timer;
     timer.start();
-    main.mnuparameter_Click();
-    Form2* const dialog = main.findChild<Form2*>();
+    command->trigger();
+    SettingsDialog* const dialog = main.findChild<SettingsDialog*>();
+    if (!dialog)
+        qFatal("the settings command opened no settings dialog");
     wait_shown(*dialog);
     const double ms = milliseconds(timer);
     dialog->close();
@@ -76,7 +82,7 @@ int least_program(int argc, char** argv)
 int first_opening_program(int argc, char** argv)
 {
     const QApplication app(argc, argv);
-    Form1 main;
+    MainWindow main;
     main.show();
     wait_shown(main);
     std::printf("%f\n", opening(main));
@@ -124,7 +130,7 @@ int main(int argc, char** argv)
         firsts.push_back(child_run(QStringLiteral("--first-opening")).second.toDouble());
     }
 
-    Form1 main;
+    MainWindow main;
     main.show();
     wait_shown(main);
     opening(main);

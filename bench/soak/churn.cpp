@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: MIT
 
 // Opens and closes the settings dialog and the version window many times through
-// the main window's own menu handlers and the windows' own buttons, and checks that
+// the main window's own menu commands and the windows' own buttons, and checks that
 // the process's resident memory comes back to its level: whatever a window takes
 // when it opens must go when it closes.
 //
-// One cycle opens the settings dialog (mnuparameter_Click), waits until it is on
-// screen, presses its cancel button, lets the deferred deletion run; then the same
-// for the version window (mnuversion_Click, OK). Resident memory is read after a
-// warm-up of 20 cycles, which fills Qt's font, style and pixmap caches, and again
+// One cycle opens the settings dialog (the settings command of the file menu), waits
+// until it is on screen, presses its cancel button, lets the deferred deletion run;
+// then the same for the version window (the version command of the help menu, OK). Resident memory
+// is read after a warm-up of 20 cycles, which fills Qt's font, style and pixmap caches, and again
 // every 50 cycles, with the heap in use beside it. The goal: at most 512 kB above
 // the warm-up level at the end.
 // glibc keeps some freed memory for reuse, so the level wobbles by a few pages even
@@ -25,12 +25,13 @@
 // bench/report.sh run it on an Xvfb of their own.
 // Exits 1 when a window does not go away on closing or memory grows past the goal.
 //   churn [CYCLES]    (300 by default, after the warm-up)
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
 #include "japanese_font.h"
 #include "japanese_translation.h"
+#include "main_window.h"
+#include "settings_dialog.h"
+#include "version_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
@@ -104,7 +105,7 @@ void settle()
 }
 
 // The one window of type W that the main window owns and shows now.
-template <typename W> W* shown_window(const Form1& main)
+template <typename W> W* shown_window(const MainWindow& main)
 {
     for (W* const window : main.findChildren<W*>(Qt::FindDirectChildrenOnly))
         if (window->isVisible())
@@ -112,25 +113,31 @@ template <typename W> W* shown_window(const Form1& main)
     return nullptr;
 }
 
-// Opens a window through the menu handler, closes it with button, and reports
-// whether it is gone afterwards and the main window usable again.
-template <typename W, typename Button>
-bool window_cycle(Form1& main, void (Form1::*open)(), Button W::*button)
+// Opens a window through the menu command named command, closes it with the
+// button named button, and reports whether it is gone afterwards and the main
+// window usable again.
+template <typename W> bool window_cycle(MainWindow& main, const char* command, const char* button)
 {
-    (main.*open)();
+    auto* const open = main.findChild<QAction*>(QString::fromLatin1(command));
+    if (!open)
+        qFatal("the main window has no %s", command);
+    open->trigger();
     const QPointer<W> window = shown_window<W>(main);
     if (!window)
         return false;
     wait_shown(*window);
-    (window->*button)->click();
+    auto* const close = window->template findChild<QPushButton*>(QString::fromLatin1(button));
+    if (!close)
+        qFatal("the window has no %s", button);
+    close->click();
     settle();
     return window.isNull() && main.isEnabled();
 }
 
-bool cycle(Form1& main)
+bool cycle(MainWindow& main)
 {
-    return window_cycle<Form2>(main, &Form1::mnuparameter_Click, &Form2::Command2) &&
-           window_cycle<Form3>(main, &Form1::mnuversion_Click, &Form3::Command1);
+    return window_cycle<SettingsDialog>(main, "settings_action", "cancel_button") &&
+           window_cycle<VersionWindow>(main, "about_action", "ok_button");
 }
 
 } // namespace
@@ -144,7 +151,7 @@ int main(int argc, char* argv[])
     japanese_translation_install();
     japanese_font_substitutes_register();
 
-    Form1 main;
+    MainWindow main;
     main.show();
     wait_shown(main);
 

@@ -4,8 +4,8 @@
 // Opening a parameter file without the file dialog: named on the command line or
 // dropped on the main window, loaded as the load command loads a chosen file.
 #include "fake_file_chooser.h"
-#include "form1.h"
-#include "form1_helpers.h"
+#include "main_window.h"
+#include "main_window_helpers.h"
 #include "modal_closer.h"
 
 #include <QAction>
@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -26,23 +27,23 @@ namespace
 const QByteArray one_die = parameter_text("1,300");
 
 // The window's state after start-up and after nothing else.
-bool in_start_up_state(const Form1& form)
+bool in_start_up_state(const MainWindow& window)
 {
-    Form1 fresh;
+    MainWindow fresh;
     QDir::setCurrent(QCoreApplication::applicationDirPath());
-    return fresh.state() == form.state() && form.Timer1->interval() == 50 &&
-           form.Label1[2]->isVisibleTo(&form) && form.Label1[0]->width() == 41;
+    return fresh.state() == window.state() && window.roll_interval() == 50 &&
+           die(window, 3).isVisibleTo(&window) && die(window, 1).width() == 41;
 }
 
 enum class Drag { enter, move, drop };
 
 // Sends one event of a drag of urls over die 2, as a file manager's drag does,
 // and tells whether the window accepted it.
-bool drag_event(Form1& form, Drag kind, const QList<QUrl>& urls, Qt::DropActions actions)
+bool drag_event(MainWindow& window, Drag kind, const QList<QUrl>& urls, Qt::DropActions actions)
 {
     QMimeData data;
     data.setUrls(urls);
-    QLabel* const target = form.Label1[1];
+    QLabel* const target = &die(window, 2);
     const QPoint at = target->rect().center();
     const auto send = [&](QDropEvent& event) {
         QCoreApplication::sendEvent(target, &event);
@@ -88,21 +89,21 @@ class TestFileOpen : public QObject
     void drop_accepted_just_before_start_loads_nothing();
 
   private:
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<MainWindow> window_;
     std::unique_ptr<QTemporaryDir> folder_;
 };
 
 void TestFileOpen::init()
 {
     folder_ = std::make_unique<QTemporaryDir>();
-    form_ = std::make_unique<Form1>(std::make_unique<FakeFileChooser>());
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    window_ = std::make_unique<MainWindow>(std::make_unique<FakeFileChooser>());
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }
 
 void TestFileOpen::cleanup()
 {
-    form_.reset();
+    window_.reset();
     folder_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QDir::setCurrent(QCoreApplication::applicationDirPath());
@@ -114,14 +115,14 @@ void TestFileOpen::named_file_loads_and_lays_out_its_dice()
     QVERIFY(file_write(path, one_die));
     ModalCloser no_box;
 
-    form_->parameter_open(path);
+    window_->settings_file_open(path);
 
     QCOMPARE(no_box.seen, 0);
-    QCOMPARE(form_->state().dice_count, std::int16_t{1});
-    QCOMPARE(form_->Timer1->interval(), 300);
-    QCOMPARE(form_->Label1[0]->geometry(), QRect(8, 0, 121, 33));
-    QVERIFY(form_->Label1[1]->isHidden());
-    QVERIFY(form_->Label1[2]->isHidden());
+    QCOMPARE(window_->state().dice_count, std::int16_t{1});
+    QCOMPARE(window_->roll_interval(), 300);
+    QCOMPARE(die(*window_, 1).geometry(), QRect(8, 0, 121, 33));
+    QVERIFY(die(*window_, 2).isHidden());
+    QVERIFY(die(*window_, 3).isHidden());
     QCOMPARE(current_folder(), program_folder());
 }
 
@@ -148,7 +149,7 @@ void TestFileOpen::refused_named_file_warns_and_keeps_the_start_up_state()
         QVERIFY(file_write(path, content));
     ModalCloser closer;
 
-    form_->parameter_open(path);
+    window_->settings_file_open(path);
 
     QCOMPARE(closer.seen, 1);
     QCOMPARE(closer.icon, QMessageBox::Warning);
@@ -157,7 +158,7 @@ void TestFileOpen::refused_named_file_warns_and_keeps_the_start_up_state()
              qPrintable(closer.text));
     QVERIFY2(closer.text.contains(path), qPrintable(closer.text));
     QVERIFY2(closer.text.contains(reason), qPrintable(closer.text));
-    QVERIFY(in_start_up_state(*form_));
+    QVERIFY(in_start_up_state(*window_));
 }
 
 void TestFileOpen::drop_is_taken_only_when_the_load_command_is_data()
@@ -207,27 +208,27 @@ void TestFileOpen::drop_is_taken_only_when_the_load_command_is()
         urls << QUrl::fromLocalFile(path);
     }
     if (rolling)
-        form_->Command1_Click();
+        start_stop_button(*window_).click();
     if (version_window_open)
-        form_->mnuversion_Click();
+        action(*window_, "about_action").trigger();
     ModalCloser no_box;
 
     // Accepting or refusing the enter and every move is what sets the cursor. The
     // whole drag is sent before anything is compared, so that Qt's drag target
     // ends with the drop whatever the outcome.
-    const bool entered = drag_event(*form_, Drag::enter, urls, actions);
-    const bool moved = drag_event(*form_, Drag::move, urls, actions);
-    const bool dropped = drag_event(*form_, Drag::drop, urls, actions);
+    const bool entered = drag_event(*window_, Drag::enter, urls, actions);
+    const bool moved = drag_event(*window_, Drag::move, urls, actions);
+    const bool dropped = drag_event(*window_, Drag::drop, urls, actions);
     QCOMPARE(entered, taken);
     QCOMPARE(moved, taken);
     QCOMPARE(dropped, taken);
     QCoreApplication::processEvents();
 
     QCOMPARE(no_box.seen, 0);
-    QCOMPARE(form_->state().dice_count, static_cast<std::int16_t>(taken ? 1 : 3));
-    QCOMPARE(form_->Timer1->interval(), taken ? 300 : 50);
-    QCOMPARE(form_->Label1[2]->isHidden(), taken);
-    QCOMPARE(form_->Timer1->isActive(), rolling);
+    QCOMPARE(window_->state().dice_count, static_cast<std::int16_t>(taken ? 1 : 3));
+    QCOMPARE(window_->roll_interval(), taken ? 300 : 50);
+    QCOMPARE(die(*window_, 3).isHidden(), taken);
+    QCOMPARE(window_->rolling(), rolling);
 }
 
 void TestFileOpen::drag_is_refused_from_the_moment_the_dice_roll()
@@ -236,17 +237,17 @@ void TestFileOpen::drag_is_refused_from_the_moment_the_dice_roll()
     QVERIFY(file_write(path, one_die));
     const QList<QUrl> urls{QUrl::fromLocalFile(path)};
 
-    const bool entered = drag_event(*form_, Drag::enter, urls, Qt::CopyAction);
-    form_->Command1_Click();
-    const bool moved = drag_event(*form_, Drag::move, urls, Qt::CopyAction);
-    const bool dropped = drag_event(*form_, Drag::drop, urls, Qt::CopyAction);
+    const bool entered = drag_event(*window_, Drag::enter, urls, Qt::CopyAction);
+    start_stop_button(*window_).click();
+    const bool moved = drag_event(*window_, Drag::move, urls, Qt::CopyAction);
+    const bool dropped = drag_event(*window_, Drag::drop, urls, Qt::CopyAction);
     QCoreApplication::processEvents();
 
     QVERIFY(entered);
     QVERIFY(!moved);
     QVERIFY(!dropped);
-    QCOMPARE(form_->state().dice_count, std::int16_t{3});
-    QCOMPARE(form_->Timer1->interval(), 50);
+    QCOMPARE(window_->state().dice_count, std::int16_t{3});
+    QCOMPARE(window_->roll_interval(), 50);
 }
 
 void TestFileOpen::dropped_file_that_cannot_be_read_warns_as_the_load_command_does()
@@ -255,8 +256,8 @@ void TestFileOpen::dropped_file_that_cannot_be_read_warns_as_the_load_command_do
     QVERIFY(file_write(path, parameter_text("4,50")));
     ModalCloser closer;
 
-    QVERIFY(drag_event(*form_, Drag::enter, {QUrl::fromLocalFile(path)}, Qt::CopyAction));
-    QVERIFY(drag_event(*form_, Drag::drop, {QUrl::fromLocalFile(path)}, Qt::CopyAction));
+    QVERIFY(drag_event(*window_, Drag::enter, {QUrl::fromLocalFile(path)}, Qt::CopyAction));
+    QVERIFY(drag_event(*window_, Drag::drop, {QUrl::fromLocalFile(path)}, Qt::CopyAction));
     QCOMPARE(closer.seen, 0);
     QTRY_COMPARE(closer.seen, 1);
 
@@ -264,7 +265,7 @@ void TestFileOpen::dropped_file_that_cannot_be_read_warns_as_the_load_command_do
     QVERIFY2(closer.text.contains(path), qPrintable(closer.text));
     QVERIFY2(closer.text.contains(QStringLiteral("1 行目の値が範囲外です。")),
              qPrintable(closer.text));
-    QVERIFY(in_start_up_state(*form_));
+    QVERIFY(in_start_up_state(*window_));
 }
 
 void TestFileOpen::drop_accepted_just_before_start_loads_nothing()
@@ -272,13 +273,13 @@ void TestFileOpen::drop_accepted_just_before_start_loads_nothing()
     const QString path = folder_->filePath(QStringLiteral("一個.pmr"));
     QVERIFY(file_write(path, one_die));
 
-    QVERIFY(drag_event(*form_, Drag::enter, {QUrl::fromLocalFile(path)}, Qt::CopyAction));
-    QVERIFY(drag_event(*form_, Drag::drop, {QUrl::fromLocalFile(path)}, Qt::CopyAction));
-    form_->Command1_Click();
+    QVERIFY(drag_event(*window_, Drag::enter, {QUrl::fromLocalFile(path)}, Qt::CopyAction));
+    QVERIFY(drag_event(*window_, Drag::drop, {QUrl::fromLocalFile(path)}, Qt::CopyAction));
+    start_stop_button(*window_).click();
     QCoreApplication::processEvents();
 
-    QCOMPARE(form_->state().dice_count, std::int16_t{3});
-    QCOMPARE(form_->Timer1->interval(), 50);
+    QCOMPARE(window_->state().dice_count, std::int16_t{3});
+    QCOMPARE(window_->roll_interval(), 50);
 }
 
 QTEST_MAIN(TestFileOpen)

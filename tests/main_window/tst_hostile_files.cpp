@@ -6,10 +6,11 @@
 // is not there, a file the user protected from writing, a file that ends too soon,
 // and names in Japanese.
 #include "fake_file_chooser.h"
-#include "form1.h"
-#include "form1_helpers.h"
+#include "main_window.h"
+#include "main_window_helpers.h"
 #include "modal_closer.h"
 
+#include <QAction>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -127,20 +128,20 @@ QMap<QString, QByteArray> snapshot(const QString& folder)
 
 struct Fixture {
     FakeFileChooser* chooser;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> window;
 };
 
-Fixture form_make()
+Fixture window_make()
 {
     auto chooser = std::make_unique<FakeFileChooser>();
     Fixture fixture{chooser.get(), nullptr};
-    fixture.form = std::make_unique<Form1>(std::move(chooser));
+    fixture.window = std::make_unique<MainWindow>(std::move(chooser));
     return fixture;
 }
 
-bool die_shown(const Form1& form, int d)
+bool die_shown(const MainWindow& window, int d)
 {
-    return !form.Label1[vexel::die_index(d)]->isHidden();
+    return !die(window, d).isHidden();
 }
 
 // read_only_file: an old file with mode 0444, and the command runs held to permissions.
@@ -178,7 +179,7 @@ void TestHostileFiles::load_works(Fixture& fixture, const QString& folder, const
     QVERIFY(file_write(path, text));
     fixture.chooser->answer = path;
     ModalCloser closer;
-    fixture.form->mnuload_Click();
+    action(*fixture.window, "load_action").trigger();
     QCOMPARE(closer.seen, 0);
     QCOMPARE(current_folder(), program_folder());
 }
@@ -190,7 +191,7 @@ void TestHostileFiles::save_works(Fixture& fixture, const QString& folder,
     const QString path = QDir(folder).filePath(QStringLiteral("saved.pmr"));
     fixture.chooser->answer = path;
     ModalCloser closer;
-    fixture.form->mnusave_Click();
+    action(*fixture.window, "save_action").trigger();
     QCOMPARE(closer.seen, 0);
     QCOMPARE(current_folder(), program_folder());
     QCOMPARE(file_read(path), expected);
@@ -260,13 +261,13 @@ void TestHostileFiles::failure_warns_changes_nothing_and_next_commands_work()
         break;
     }
 
-    auto fixture = form_make();
-    Form1& form = *fixture.form;
+    auto fixture = window_make();
+    MainWindow& window = *fixture.window;
     fixture.chooser->browsed_to = elsewhere.path();
     load_works(fixture, elsewhere.path(), two_dice_text);
     if (QTest::currentTestFailed())
         return;
-    const vexel::dice_state before = form.state();
+    const vexel::dice_state before = window.state();
     const auto files_before = snapshot(chosen.path());
 
     fixture.chooser->answer = path;
@@ -283,7 +284,7 @@ void TestHostileFiles::failure_warns_changes_nothing_and_next_commands_work()
         permissions.emplace();
         QVERIFY(permissions->held());
     }
-    saving ? form.mnusave_Click() : form.mnuload_Click();
+    action(window, saving ? "save_action" : "load_action").trigger();
     permissions.reset();
     limit.reset();
 
@@ -297,10 +298,10 @@ void TestHostileFiles::failure_warns_changes_nothing_and_next_commands_work()
     QVERIFY2(closer.text.contains(QStringLiteral("理由: ") + reason), qPrintable(closer.text));
     QCOMPARE(snapshot(chosen.path()), files_before);
     QCOMPARE(current_folder(), program_folder());
-    QVERIFY(before == form.state());
-    QCOMPARE(form.Timer1->interval(), 300);
-    QVERIFY(die_shown(form, 2));
-    QVERIFY(!die_shown(form, 3));
+    QVERIFY(before == window.state());
+    QCOMPARE(window.roll_interval(), 300);
+    QVERIFY(die_shown(window, 2));
+    QVERIFY(!die_shown(window, 3));
 
     // Nothing is left half done: the same state saves to the very bytes it was
     // loaded from, and another file loads as usual.
@@ -309,9 +310,9 @@ void TestHostileFiles::failure_warns_changes_nothing_and_next_commands_work()
     load_works(fixture, elsewhere.path(), one_die_text);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(form.state().dice_count, std::int16_t{1});
-    QCOMPARE(form.Timer1->interval(), 500);
-    QVERIFY(!die_shown(form, 2));
+    QCOMPARE(window.state().dice_count, std::int16_t{1});
+    QCOMPARE(window.roll_interval(), 500);
+    QVERIFY(!die_shown(window, 2));
 }
 
 void TestHostileFiles::japanese_names_save_and_load_back()
@@ -321,12 +322,12 @@ void TestHostileFiles::japanese_names_save_and_load_back()
     QVERIFY(QDir().mkpath(folder));
     const QString path = QDir(folder).filePath(QStringLiteral("いかさま　ダイス２.pmr"));
 
-    auto saver = form_make();
+    auto saver = window_make();
     saver.chooser->browsed_to = folder;
     load_works(saver, base.path(), two_dice_text);
     saver.chooser->answer = path;
     ModalCloser closer;
-    saver.form->mnusave_Click();
+    action(*saver.window, "save_action").trigger();
     QCOMPARE(closer.seen, 0);
     QCOMPARE(current_folder(), program_folder());
     // Other programs look the file up by its name in UTF-8.
@@ -334,16 +335,16 @@ void TestHostileFiles::japanese_names_save_and_load_back()
     QCOMPARE(::stat(path.toUtf8().constData(), &status), 0);
     QCOMPARE(file_read(path), two_dice_text);
 
-    auto loader = form_make();
+    auto loader = window_make();
     loader.chooser->answer = path;
     loader.chooser->browsed_to = folder;
-    loader.form->mnuload_Click();
+    action(*loader.window, "load_action").trigger();
     QCOMPARE(closer.seen, 0);
     QCOMPARE(current_folder(), program_folder());
-    QVERIFY(saver.form->state() == loader.form->state());
-    QCOMPARE(loader.form->Timer1->interval(), 300);
-    QVERIFY(die_shown(*loader.form, 2));
-    QVERIFY(!die_shown(*loader.form, 3));
+    QVERIFY(saver.window->state() == loader.window->state());
+    QCOMPARE(loader.window->roll_interval(), 300);
+    QVERIFY(die_shown(*loader.window, 2));
+    QVERIFY(!die_shown(*loader.window, 3));
 }
 
 QTEST_MAIN(TestHostileFiles)

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 #include "announcer.h"
-#include "form1.h"
+#include "main_window.h"
+#include "main_window_helpers.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -20,19 +21,17 @@ struct loaded_die {
 };
 using loaded_dice = std::array<loaded_die, vexel::dice_max>;
 
-void dice_load(Form1& form, int n, const loaded_dice& dice)
+void dice_load(MainWindow& window, int count, const loaded_dice& dice)
 {
-    vexel::dice_state& state = form.state();
-    state.dice_count = static_cast<std::int16_t>(n);
-    for (std::size_t i = 0; i < dice.size(); ++i) {
-        state.face_weights[i].fill(0);
-        state.face_weights[i][static_cast<std::size_t>(dice[i].face)] = 100;
-        state.color_weights[i].fill(0);
-        state.color_weights[i][static_cast<std::size_t>(dice[i].color)] = 100;
-    }
-    vexel::face_cumulative_make(state);
-    vexel::color_cumulative_make(state);
-    form.dice_arrange();
+    state_edit(window, [count, &dice](vexel::dice_state& state) {
+        state.dice_count = static_cast<std::int16_t>(count);
+        for (std::size_t i = 0; i < dice.size(); ++i) {
+            state.face_weights[i].fill(0);
+            state.face_weights[i][static_cast<std::size_t>(dice[i].face)] = 100;
+            state.color_weights[i].fill(0);
+            state.color_weights[i][static_cast<std::size_t>(dice[i].color)] = 100;
+        }
+    });
 }
 
 } // namespace
@@ -53,16 +52,16 @@ class TestRollAnnouncement : public QObject
 
 void TestRollAnnouncement::start_announces_the_new_caption()
 {
-    Form1 form;
-    QSignalSpy announced(form.announcer(), &Announcer::announced);
-    form.Command1_Click();
+    MainWindow window;
+    QSignalSpy announced(window.announcer(), &Announcer::announced);
+    start_stop_button(window).click();
     QVERIFY(announced.wait());
     QCOMPARE(announced.takeFirst().at(0).toString(), QStringLiteral("STOP"));
 }
 
 void TestRollAnnouncement::stop_announces_each_shown_die_data()
 {
-    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("count");
     QTest::addColumn<loaded_dice>("dice");
     QTest::addColumn<QString>("said");
     // Colour 0 is the window's own; 1..7 are red, yellow, green, light blue, blue,
@@ -87,29 +86,29 @@ void TestRollAnnouncement::stop_announces_each_shown_die_data()
 
 void TestRollAnnouncement::stop_announces_each_shown_die()
 {
-    QFETCH(int, n);
+    QFETCH(int, count);
     QFETCH(loaded_dice, dice);
     QFETCH(QString, said);
-    Form1 form;
-    dice_load(form, n, dice);
-    QSignalSpy ticks(form.Timer1, &QTimer::timeout);
-    QSignalSpy announced(form.announcer(), &Announcer::announced);
+    MainWindow window;
+    dice_load(window, count, dice);
+    QSignalSpy ticks(&roll_timer(window), &QTimer::timeout);
+    QSignalSpy announced(window.announcer(), &Announcer::announced);
 
-    form.Command1_Click();
+    start_stop_button(window).click();
     QVERIFY(ticks.wait());
-    form.Command1_Click();
+    start_stop_button(window).click();
     QTRY_COMPARE(announced.size(), 2);
 
     QCOMPARE(announced.at(1).at(0).toString(), said);
-    QCOMPARE(form.Command1->text(), QStringLiteral("START"));
+    QCOMPARE(start_stop_button(window).text(), QStringLiteral("START"));
 }
 
 void TestRollAnnouncement::ticks_announce_nothing()
 {
-    Form1 form;
-    QSignalSpy ticks(form.Timer1, &QTimer::timeout);
-    QSignalSpy announced(form.announcer(), &Announcer::announced);
-    form.Command1_Click();
+    MainWindow window;
+    QSignalSpy ticks(&roll_timer(window), &QTimer::timeout);
+    QSignalSpy announced(window.announcer(), &Announcer::announced);
+    start_stop_button(window).click();
     QTRY_VERIFY(ticks.size() >= 3);
 
     QCOMPARE(announced.size(), 1);

@@ -1,17 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-// Every window at --scale 2: twice its design size, with what a screen reader or
+// Every window at --scale 2: twice its usual size, with what a screen reader or
 // a magnifier is told of each control's place matching where it is drawn.
 #include "app_icon.h"
 #include "display_scale.h"
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
 #include "help_viewer.h"
-#include "weight_table.h"
+#include "main_window.h"
+#include "main_window_helpers.h"
+#include "settings_dialog.h"
+#include "version_window.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -52,7 +53,7 @@ class TestScaledWindows : public QObject
   private slots:
     void init()
     {
-        main_ = std::make_unique<Form1>();
+        main_ = std::make_unique<MainWindow>();
         main_->show();
         QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
     }
@@ -62,32 +63,31 @@ class TestScaledWindows : public QObject
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    void main_window_is_twice_its_design_size()
+    void main_window_is_twice_its_usual_size()
     {
         QCOMPARE(main_->centralWidget()->size(), QSize(136, 72) * scale);
-        QCOMPARE(main_->Command1->geometry(), QRect(16, 80, 242, 50));
-        QCOMPARE(main_->Label1[0]->geometry(), QRect(16, 0, 82, 66));
-        QCOMPARE(main_->Label1[2]->geometry(), QRect(176, 0, 82, 66));
-        QCOMPARE(main_->Label1[0]->font().pointSizeF(), 24.0 * scale);
-        QCOMPARE(main_->Command1->font().pointSizeF(), standard_points * scale);
+        QCOMPARE(start_stop_button(*main_).geometry(), QRect(16, 80, 242, 50));
+        QCOMPARE(die(*main_, 1).geometry(), QRect(16, 0, 82, 66));
+        QCOMPARE(die(*main_, 3).geometry(), QRect(176, 0, 82, 66));
+        QCOMPARE(die(*main_, 1).font().pointSizeF(), 24.0 * scale);
+        QCOMPARE(start_stop_button(*main_).font().pointSizeF(), standard_points * scale);
         QCOMPARE(main_->menuBar()->font().pointSizeF(), standard_points * scale);
         QCOMPARE(main_->centralWidget()->y(), main_->menuBar()->geometry().bottom() + 1);
     }
 
     void dice_laid_out_for_one_die_keep_the_scale()
     {
-        main_->state().dice_count = 1;
-        main_->dice_arrange();
-        QCOMPARE(main_->Label1[0]->geometry(), QRect(16, 0, 242, 66));
+        dice_count_set(*main_, 1);
+        QCOMPARE(die(*main_, 1).geometry(), QRect(16, 0, 242, 66));
     }
 
     void screen_readers_are_told_where_controls_are_drawn_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("START") << QStringLiteral("Command1") << QSize(242, 50);
-        QTest::newRow("die 1") << QStringLiteral("Label1(1)") << QSize(82, 66);
-        QTest::newRow("die 3") << QStringLiteral("Label1(3)") << QSize(82, 66);
+        QTest::newRow("START") << QStringLiteral("start_stop_button") << QSize(242, 50);
+        QTest::newRow("die 1") << QStringLiteral("die_1") << QSize(82, 66);
+        QTest::newRow("die 3") << QStringLiteral("die_3") << QSize(82, 66);
     }
     void screen_readers_are_told_where_controls_are_drawn()
     {
@@ -116,47 +116,52 @@ class TestScaledWindows : public QObject
         QCOMPARE(QApplication::style()->pixelMetric(which), standard->pixelMetric(which) * scale);
     }
 
-    void settings_dialog_is_twice_its_design_size()
+    void settings_dialog_is_twice_its_usual_size()
     {
-        main_->mnuparameter_Click();
-        auto* const dialog = main_->findChild<Form2*>();
+        action(*main_, "settings_action").trigger();
+        auto* const dialog = main_->findChild<SettingsDialog*>();
         QVERIFY(dialog);
         QCOMPARE(dialog->size(), QSize(797, 462) * scale);
-        QCOMPARE(dialog->Command1->geometry(), QRect(560, 32, 146, 114));
-        QSlider* const slider = dialog->table(2, WeightKind::color).Slider(7);
+        QCOMPARE(named<QPushButton>(*dialog, QStringLiteral("apply_button")).geometry(),
+                 QRect(560, 32, 146, 114));
+        QSlider* const slider = &named<QSlider>(*dialog, QStringLiteral("die2_colors_slider(7)"));
         QCOMPARE(slider->size(), QSize(210, 34));
-        QCOMPARE(dialog->Label5->font().pointSizeF(), 14.25 * scale);
+        QLabel* const interval = &named<QLabel>(*dialog, QStringLiteral("interval_display"));
+        QCOMPARE(interval->font().pointSizeF(), 14.25 * scale);
         QCOMPARE(accessible_rect(slider), drawn_rect(slider));
-        QCOMPARE(accessible_rect(dialog->Label5), drawn_rect(dialog->Label5));
+        QCOMPARE(accessible_rect(interval), drawn_rect(interval));
         dialog->close();
     }
 
-    void version_window_is_twice_its_design_size()
+    void version_window_is_twice_its_usual_size()
     {
-        main_->mnuversion_Click();
-        auto* const window = main_->findChild<Form3*>();
+        action(*main_, "about_action").trigger();
+        auto* const window = main_->findChild<VersionWindow*>();
         QVERIFY(window);
         QCOMPARE(window->size(), QSize(199, 56) * scale);
-        QCOMPARE(window->Command1->geometry(), QRect(288, 56, 98, 50));
-        QCOMPARE(window->Label1->font().pointSizeF(), 11.25 * scale);
+        QPushButton* const ok = &named<QPushButton>(*window, QStringLiteral("ok_button"));
+        QCOMPARE(ok->geometry(), QRect(288, 56, 98, 50));
+        QCOMPARE(named<QLabel>(*window, QStringLiteral("name_and_version")).font().pointSizeF(),
+                 11.25 * scale);
         // The 32 x 32 picture with each pixel doubled, not smoothed.
-        QCOMPARE(window->Picture1->size(), QSize(64, 64));
-        const QImage picture = window->Picture1->pixmap().toImage();
+        const QLabel& icon = named<QLabel>(*window, QStringLiteral("icon"));
+        QCOMPARE(icon.size(), QSize(64, 64));
+        const QImage picture = icon.pixmap().toImage();
         const QImage original = app_icon_picture().toImage();
         for (const QPoint& at : {QPoint(0, 0), QPoint(10, 21), QPoint(31, 31)})
             QCOMPARE(picture.pixel(at * 2 + QPoint(1, 1)), original.pixel(at));
-        QCOMPARE(accessible_rect(window->Command1), drawn_rect(window->Command1));
+        QCOMPARE(accessible_rect(ok), drawn_rect(ok));
         window->close();
     }
 
     void help_window_is_twice_its_size()
     {
-        main_->mnuhfile_Click();
+        action(*main_, "help_action").trigger();
         QCOMPARE(main_->help_viewer()->size(), QSize(600, 560) * scale);
     }
 
   private:
-    std::unique_ptr<Form1> main_;
+    std::unique_ptr<MainWindow> main_;
 };
 
 int main(int argc, char* argv[])

@@ -1,12 +1,49 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "form1_helpers.h"
+#include "main_window_helpers.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QList>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+QMenu& menu(const MainWindow& window, const char* name)
+{
+    return named<QMenu>(window, QString::fromLatin1(name));
+}
+
+QAction& action(const MainWindow& window, const char* name)
+{
+    return named<QAction>(window, QString::fromLatin1(name));
+}
+
+QPushButton& start_stop_button(const MainWindow& window)
+{
+    return named<QPushButton>(window, QStringLiteral("start_stop_button"));
+}
+
+QTimer& roll_timer(const MainWindow& window)
+{
+    return named<QTimer>(window, QStringLiteral("roll_timer"));
+}
+
+QLabel& die(const MainWindow& window, int d)
+{
+    return named<QLabel>(window, QStringLiteral("die_%1").arg(d));
+}
+
+void dice_count_set(MainWindow& window, int count)
+{
+    state_edit(window, [count](vexel::dice_state& state) {
+        state.dice_count = static_cast<std::int16_t>(count);
+    });
+}
 
 QString program_folder()
 {

@@ -3,9 +3,9 @@
 
 #include "fake_file_chooser.h"
 #include "file_error_text.h"
-#include "form1.h"
-#include "form1_helpers.h"
 #include "help_viewer.h"
+#include "main_window.h"
+#include "main_window_helpers.h"
 #include "modal_closer.h"
 #include "scripted_random.h"
 
@@ -32,21 +32,16 @@ namespace
 struct Fixture {
     FakeFileChooser* chooser;
     scripted_random* random;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> window;
 };
 
-Fixture form_make(std::vector<float> values = {0.0f})
+Fixture window_make(std::vector<float> values = {0.0f})
 {
     auto chooser = std::make_unique<FakeFileChooser>();
     auto random = std::make_unique<scripted_random>(std::move(values));
     Fixture fixture{chooser.get(), random.get(), nullptr};
-    fixture.form = std::make_unique<Form1>(std::move(chooser), std::move(random));
+    fixture.window = std::make_unique<MainWindow>(std::move(chooser), std::move(random));
     return fixture;
-}
-
-QLabel* die(Form1& form, int d)
-{
-    return form.Label1[vexel::die_index(d)];
 }
 
 QString accessible_text(QObject* object, QAccessible::Text what)
@@ -57,21 +52,21 @@ QString accessible_text(QObject* object, QAccessible::Text what)
 
 } // namespace
 
-class TestForm1 : public QObject
+class TestMainWindow : public QObject
 {
     Q_OBJECT
 
   private slots:
     void cleanup();
 
-    void window_has_its_design_at_start_up();
-    void client_area_has_design_size_below_the_menu_bar();
+    void window_has_its_look_at_start_up();
+    void client_area_has_its_fixed_size_below_the_menu_bar();
     void start_up_makes_the_program_folder_current();
     void start_up_state_is_three_six_sided_dice();
     void menu_tree_is_two_menus_without_keys_data();
     void menu_tree_is_two_menus_without_keys();
-    void command1_switches_between_states_data();
-    void command1_switches_between_states();
+    void start_stop_button_switches_between_states_data();
+    void start_stop_button_switches_between_states();
     void button_and_menu_entries_are_named_for_screen_readers();
     // The press itself must not roll: the first result comes one interval later.
     void first_roll_comes_with_the_first_tick_not_the_press();
@@ -84,11 +79,11 @@ class TestForm1 : public QObject
     // An open dialog disables the window, and Qt would grey the digits of dice
     // that go on rolling behind it.
     void dice_look_the_same_in_a_disabled_window();
-    void dice_beyond_n_keep_what_they_showed();
-    void dice_arrange_lays_out_dice_data();
-    void dice_arrange_lays_out_dice();
-    void dice_arrange_ignores_count_out_of_range_data();
-    void dice_arrange_ignores_count_out_of_range();
+    void dice_beyond_the_count_keep_what_they_showed();
+    void dice_are_laid_out_for_the_count_data();
+    void dice_are_laid_out_for_the_count();
+    void dice_stay_laid_out_for_a_count_out_of_range_data();
+    void dice_stay_laid_out_for_a_count_out_of_range();
     void save_then_load_restores_settings_and_relays_dice();
     void cancelled_dialog_changes_nothing_and_stays_silent_data();
     void cancelled_dialog_changes_nothing_and_stays_silent();
@@ -105,22 +100,21 @@ class TestForm1 : public QObject
     void exit_closes_at_once();
 };
 
-void TestForm1::cleanup()
+void TestMainWindow::cleanup()
 {
     QDir::setCurrent(QCoreApplication::applicationDirPath());
 }
 
-void TestForm1::window_has_its_design_at_start_up()
+void TestMainWindow::window_has_its_look_at_start_up()
 {
-    auto fixture = form_make();
-    Form1& form = *fixture.form;
+    auto fixture = window_make();
+    MainWindow& window = *fixture.window;
 
-    QCOMPARE(form.objectName(), QStringLiteral("Form1"));
-    QCOMPARE(form.windowTitle(), QStringLiteral("VEXEL"));
-    QVERIFY(!form.windowIcon().isNull());
+    QCOMPARE(window.objectName(), QStringLiteral("main_window"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("VEXEL"));
+    QVERIFY(!window.windowIcon().isNull());
     for (int d = 1; d <= 3; ++d) {
-        QLabel* label = die(form, d);
-        QCOMPARE(label->objectName(), QStringLiteral("Label1(%1)").arg(d));
+        QLabel* label = &die(window, d);
         QCOMPARE(label->text(), QStringLiteral("1"));
         QCOMPARE(label->alignment(), Qt::AlignCenter);
         QCOMPARE(label->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
@@ -130,42 +124,48 @@ void TestForm1::window_has_its_design_at_start_up()
         QCOMPARE(accessible_text(label, QAccessible::Description),
                  QStringLiteral("ダイス%1").arg(d));
     }
-    QCOMPARE(form.Command1->objectName(), QStringLiteral("Command1"));
-    QCOMPARE(form.Command1->text(), QStringLiteral("START"));
-    QCOMPARE(form.Command1->geometry(), QRect(8, 40, 121, 25));
-    QCOMPARE(form.Timer1->objectName(), QStringLiteral("Timer1"));
-    QCOMPARE(form.Timer1->interval(), 50);
-    QCOMPARE(form.Timer1->timerType(), Qt::PreciseTimer);
-    QVERIFY(!form.Timer1->isActive());
+    // The names the tests and the accessibility tools find the controls by: the dice
+    // are the client area's labels, left to right, and the button its only one.
+    QCOMPARE(window.centralWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly),
+             (QList<QLabel*>{&die(window, 1), &die(window, 2), &die(window, 3)}));
+    QCOMPARE(window.centralWidget()->findChildren<QPushButton*>(),
+             QList<QPushButton*>{&start_stop_button(window)});
+    QCOMPARE(start_stop_button(window).text(), QStringLiteral("START"));
+    QCOMPARE(start_stop_button(window).geometry(), QRect(8, 40, 121, 25));
+    QCOMPARE(window.roll_interval(), 50);
+    QCOMPARE(roll_timer(window).interval(), 50);
+    QCOMPARE(roll_timer(window).timerType(), Qt::PreciseTimer);
+    QVERIFY(!roll_timer(window).isActive());
+    QVERIFY(!window.rolling());
     QCOMPARE(fixture.random->taken(), 0);
 }
 
-void TestForm1::client_area_has_design_size_below_the_menu_bar()
+void TestMainWindow::client_area_has_its_fixed_size_below_the_menu_bar()
 {
-    auto fixture = form_make();
-    Form1& form = *fixture.form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto fixture = window_make();
+    MainWindow& window = *fixture.window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    QCOMPARE(form.centralWidget()->size(), QSize(136, 72));
-    QCOMPARE(form.centralWidget()->y(), form.menuBar()->geometry().bottom() + 1);
+    QCOMPARE(window.centralWidget()->size(), QSize(136, 72));
+    QCOMPARE(window.centralWidget()->y(), window.menuBar()->geometry().bottom() + 1);
     // The frame stays resizable: nothing fixes the window's size.
-    QCOMPARE(form.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-    QVERIFY(form.minimumSize() != form.size());
+    QCOMPARE(window.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    QVERIFY(window.minimumSize() != window.size());
 }
 
-void TestForm1::start_up_makes_the_program_folder_current()
+void TestMainWindow::start_up_makes_the_program_folder_current()
 {
     QTemporaryDir elsewhere;
     QDir::setCurrent(elsewhere.path());
-    auto fixture = form_make();
+    auto fixture = window_make();
     QCOMPARE(current_folder(), program_folder());
 }
 
-void TestForm1::start_up_state_is_three_six_sided_dice()
+void TestMainWindow::start_up_state_is_three_six_sided_dice()
 {
-    auto fixture = form_make();
-    const vexel::dice_state& state = fixture.form->state();
+    auto fixture = window_make();
+    const vexel::dice_state& state = fixture.window->state();
     QCOMPARE(state.dice_count, std::int16_t{3});
     const vexel::face_table face_cum{0, 50, 100, 150, 200, 250, 300, 300, 300, 300};
     const vexel::color_table color_cumulative{50, 50, 50, 50, 50, 50, 50, 50};
@@ -173,69 +173,68 @@ void TestForm1::start_up_state_is_three_six_sided_dice()
         QVERIFY(state.face_cumulative[vexel::die_index(d)] == face_cum);
         QVERIFY(state.color_cumulative[vexel::die_index(d)] == color_cumulative);
     }
-    const vexel::rgb window = fixture.form->palette().color(QPalette::Window).rgb() & 0xFFFFFF;
-    QCOMPARE(state.palette[0], window);
+    const vexel::rgb background =
+        fixture.window->palette().color(QPalette::Window).rgb() & 0xFFFFFF;
+    QCOMPARE(state.palette[0], background);
     QCOMPARE(state.palette[1], vexel::rgb{0xFF0000});
     QCOMPARE(state.palette[7], vexel::rgb{0xFFFFFF});
 }
 
-void TestForm1::menu_tree_is_two_menus_without_keys_data()
+void TestMainWindow::menu_tree_is_two_menus_without_keys_data()
 {
-    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("list"); // the menu's object name
     QTest::addColumn<int>("position");
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("name"); // empty for a separator, which has none
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("separator");
-    const auto row = [](const char* menu, int position, const char* name, const QString& caption,
-                        bool separator) {
-        QTest::addRow("%s %d %s", menu, position, name)
-            << QString::fromLatin1(menu) << position << QString::fromLatin1(name) << caption
+    const auto row = [](const char* list, int position, const char* name, const QString& caption) {
+        const bool separator = name == nullptr;
+        QTest::addRow("%s %d %s", list, position, separator ? "separator" : name)
+            << QString::fromLatin1(list) << position << QString::fromLatin1(name) << caption
             << separator;
     };
-    row("mnufile", 0, "mnuparameter", QStringLiteral("設定"), false);
-    row("mnufile", 1, "mnubar1", QString(), true);
-    row("mnufile", 2, "mnuload", QStringLiteral("設定呼出"), false);
-    row("mnufile", 3, "mnusave", QStringLiteral("設定保存"), false);
-    row("mnufile", 4, "mnubar2", QString(), true);
-    row("mnufile", 5, "mnuend", QStringLiteral("終了"), false);
-    row("mnuhelp", 0, "mnuhfile", QStringLiteral("ヘルプ"), false);
-    row("mnuhelp", 1, "mnuversion", QStringLiteral("バージョン情報"), false);
+    row("file_menu", 0, "settings_action", QStringLiteral("設定"));
+    row("file_menu", 1, nullptr, QString());
+    row("file_menu", 2, "load_action", QStringLiteral("設定呼出"));
+    row("file_menu", 3, "save_action", QStringLiteral("設定保存"));
+    row("file_menu", 4, nullptr, QString());
+    row("file_menu", 5, "exit_action", QStringLiteral("終了"));
+    row("help_menu", 0, "help_action", QStringLiteral("ヘルプ"));
+    row("help_menu", 1, "about_action", QStringLiteral("バージョン情報"));
 }
 
-void TestForm1::menu_tree_is_two_menus_without_keys()
+void TestMainWindow::menu_tree_is_two_menus_without_keys()
 {
-    QFETCH(QString, menu);
+    QFETCH(QString, list);
     QFETCH(int, position);
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(bool, separator);
-    auto fixture = form_make();
-    Form1& form = *fixture.form;
+    auto fixture = window_make();
+    MainWindow& window = *fixture.window;
 
-    const QList<QAction*> bar = form.menuBar()->actions();
+    const QList<QAction*> bar = window.menuBar()->actions();
     QCOMPARE(bar.size(), 2);
-    QCOMPARE(bar[0]->menu(), form.mnufile);
-    QCOMPARE(bar[1]->menu(), form.mnuhelp);
-    QCOMPARE(form.mnufile->title(), QStringLiteral("ファイル"));
-    QCOMPARE(form.mnuhelp->title(), QStringLiteral("ヘルプ"));
-    QCOMPARE(form.mnufile->actions().size(), 6);
-    QCOMPARE(form.mnuhelp->actions().size(), 2);
+    QCOMPARE(bar[0]->menu(), &menu(window, "file_menu"));
+    QCOMPARE(bar[1]->menu(), &menu(window, "help_menu"));
+    QCOMPARE(menu(window, "file_menu").title(), QStringLiteral("ファイル"));
+    QCOMPARE(menu(window, "help_menu").title(), QStringLiteral("ヘルプ"));
+    QCOMPARE(menu(window, "file_menu").actions().size(), 6);
+    QCOMPARE(menu(window, "help_menu").actions().size(), 2);
 
-    auto* list = form.findChild<QMenu*>(menu);
-    QVERIFY(list);
-    QAction* action = list->actions().at(position);
-    QCOMPARE(action->objectName(), name);
-    QCOMPARE(action->isSeparator(), separator);
-    QCOMPARE(action->text(), caption);
-    QVERIFY(!action->text().contains(QLatin1Char('&')));
-    QVERIFY(action->shortcut().isEmpty());
-    QVERIFY(!action->isCheckable());
-    QVERIFY(action->isVisible());
-    QVERIFY(action->isEnabled());
-    QVERIFY(!action->menu());
+    const QAction* const entry = named<QMenu>(window, list).actions().at(position);
+    QCOMPARE(entry->objectName(), name);
+    QCOMPARE(entry->isSeparator(), separator);
+    QCOMPARE(entry->text(), caption);
+    QVERIFY(!entry->text().contains(QLatin1Char('&')));
+    QVERIFY(entry->shortcut().isEmpty());
+    QVERIFY(!entry->isCheckable());
+    QVERIFY(entry->isVisible());
+    QVERIFY(entry->isEnabled());
+    QVERIFY(!entry->menu());
 }
 
-void TestForm1::command1_switches_between_states_data()
+void TestMainWindow::start_stop_button_switches_between_states_data()
 {
     QTest::addColumn<int>("presses");
     QTest::addColumn<QString>("caption");
@@ -245,69 +244,74 @@ void TestForm1::command1_switches_between_states_data()
     QTest::newRow("START again rolls again") << 3 << QStringLiteral("STOP") << true;
 }
 
-void TestForm1::command1_switches_between_states()
+void TestMainWindow::start_stop_button_switches_between_states()
 {
     QFETCH(int, presses);
     QFETCH(QString, caption);
     QFETCH(bool, rolling);
-    auto fixture = form_make();
-    Form1& form = *fixture.form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto fixture = window_make();
+    MainWindow& window = *fixture.window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     for (int i = 0; i < presses; ++i)
-        QTest::mouseClick(form.Command1, Qt::LeftButton);
+        QTest::mouseClick(&start_stop_button(window), Qt::LeftButton);
 
-    QCOMPARE(form.Command1->text(), caption);
-    QCOMPARE(form.Timer1->isActive(), rolling);
-    QCOMPARE(form.mnuparameter->isEnabled(), !rolling);
-    QCOMPARE(form.mnuload->isEnabled(), !rolling);
-    QCOMPARE(form.mnusave->isEnabled(), !rolling);
-    QVERIFY(form.mnuend->isEnabled());
-    QVERIFY(form.mnuhfile->isEnabled());
-    QVERIFY(form.mnuversion->isEnabled());
-    QCOMPARE(form.Timer1->interval(), 50);
+    QCOMPARE(start_stop_button(window).text(), caption);
+    QCOMPARE(roll_timer(window).isActive(), rolling);
+    QCOMPARE(window.rolling(), rolling);
+    QCOMPARE(action(window, "settings_action").isEnabled(), !rolling);
+    QCOMPARE(action(window, "load_action").isEnabled(), !rolling);
+    QCOMPARE(action(window, "save_action").isEnabled(), !rolling);
+    QVERIFY(action(window, "exit_action").isEnabled());
+    QVERIFY(action(window, "help_action").isEnabled());
+    QVERIFY(action(window, "about_action").isEnabled());
+    QCOMPARE(window.roll_interval(), 50);
 }
 
-void TestForm1::button_and_menu_entries_are_named_for_screen_readers()
+void TestMainWindow::button_and_menu_entries_are_named_for_screen_readers()
 {
-    auto fixture = form_make();
-    Form1& form = *fixture.form;
-    QCOMPARE(accessible_text(form.Command1, QAccessible::Name), QStringLiteral("START"));
-    form.Command1_Click();
-    QCOMPARE(accessible_text(form.Command1, QAccessible::Name), QStringLiteral("STOP"));
+    auto fixture = window_make();
+    MainWindow& window = *fixture.window;
+    QCOMPARE(accessible_text(&start_stop_button(window), QAccessible::Name),
+             QStringLiteral("START"));
+    start_stop_button(window).click();
+    QCOMPARE(accessible_text(&start_stop_button(window), QAccessible::Name),
+             QStringLiteral("STOP"));
 
-    QAccessibleInterface* file_menu = QAccessible::queryAccessibleInterface(form.mnufile);
+    QAccessibleInterface* file_menu =
+        QAccessible::queryAccessibleInterface(&menu(window, "file_menu"));
     QVERIFY(file_menu);
     QStringList names;
     for (int i = 0; i < file_menu->childCount(); ++i)
         names << file_menu->child(i)->text(QAccessible::Name);
     QCOMPARE(names, (QStringList{QStringLiteral("設定"), QString(), QStringLiteral("設定呼出"),
                                  QStringLiteral("設定保存"), QString(), QStringLiteral("終了")}));
-    QAccessibleInterface* help_menu = QAccessible::queryAccessibleInterface(form.mnuhelp);
+    QAccessibleInterface* help_menu =
+        QAccessible::queryAccessibleInterface(&menu(window, "help_menu"));
     QCOMPARE(help_menu->child(0)->text(QAccessible::Name), QStringLiteral("ヘルプ"));
     QCOMPARE(help_menu->child(1)->text(QAccessible::Name), QStringLiteral("バージョン情報"));
 }
 
-void TestForm1::first_roll_comes_with_the_first_tick_not_the_press()
+void TestMainWindow::first_roll_comes_with_the_first_tick_not_the_press()
 {
-    auto fixture = form_make({0.99f});
-    Form1& form = *fixture.form;
-    QSignalSpy ticks(form.Timer1, &QTimer::timeout);
+    auto fixture = window_make({0.99f});
+    MainWindow& window = *fixture.window;
+    QSignalSpy ticks(&roll_timer(window), &QTimer::timeout);
 
-    form.Command1_Click();
+    start_stop_button(window).click();
     QCoreApplication::processEvents();
     QCOMPARE(fixture.random->taken(), ticks.size() * 6);
     if (ticks.isEmpty())
-        QCOMPARE(die(form, 1)->text(), QStringLiteral("1"));
+        QCOMPARE(die(window, 1).text(), QStringLiteral("1"));
 
     QVERIFY(ticks.wait());
     // Every tick rolls three dice, a face and a colour each, and nothing else does.
     QCOMPARE(fixture.random->taken(), ticks.size() * 6);
-    QCOMPARE(die(form, 1)->text(), QStringLiteral("6"));
+    QCOMPARE(die(window, 1).text(), QStringLiteral("6"));
 }
 
-void TestForm1::tick_shows_drawn_digit_and_colour_data()
+void TestMainWindow::tick_shows_drawn_digit_and_colour_data()
 {
     QTest::addColumn<float>("u");
     QTest::addColumn<QString>("digit");
@@ -316,28 +320,28 @@ void TestForm1::tick_shows_drawn_digit_and_colour_data()
     QTest::newRow("highest draw gives the last weighted face") << 0.99999f << QStringLiteral("6");
 }
 
-void TestForm1::tick_shows_drawn_digit_and_colour()
+void TestMainWindow::tick_shows_drawn_digit_and_colour()
 {
     QFETCH(float, u);
     QFETCH(QString, digit);
-    auto fixture = form_make({u});
-    Form1& form = *fixture.form;
+    auto fixture = window_make({u});
+    MainWindow& window = *fixture.window;
     // Die d may show colour d only: red, yellow, green.
-    vexel::dice_state& state = form.state();
-    for (int d = 1; d <= 3; ++d) {
-        state.color_weights[vexel::die_index(d)].fill(0);
-        state.color_weights[vexel::die_index(d)][static_cast<std::size_t>(d)] = 100;
-    }
-    vexel::color_cumulative_make(state);
+    state_edit(window, [](vexel::dice_state& state) {
+        for (int d = 1; d <= 3; ++d) {
+            state.color_weights[vexel::die_index(d)].fill(0);
+            state.color_weights[vexel::die_index(d)][static_cast<std::size_t>(d)] = 100;
+        }
+    });
 
-    QSignalSpy ticks(form.Timer1, &QTimer::timeout);
-    form.Command1_Click();
+    QSignalSpy ticks(&roll_timer(window), &QTimer::timeout);
+    start_stop_button(window).click();
     QVERIFY(ticks.wait());
-    form.Command1_Click();
+    start_stop_button(window).click();
 
     const std::array<QColor, 3> colors{QColor(255, 0, 0), QColor(255, 255, 0), QColor(0, 255, 0)};
     for (int d = 1; d <= 3; ++d) {
-        QLabel* label = die(form, d);
+        QLabel* label = &die(window, d);
         QCOMPARE(label->text(), digit);
         QCOMPARE(accessible_text(label, QAccessible::Name), digit);
         QVERIFY(label->autoFillBackground());
@@ -345,77 +349,78 @@ void TestForm1::tick_shows_drawn_digit_and_colour()
     }
 }
 
-void TestForm1::die_on_face_zero_shows_zero()
+void TestMainWindow::die_on_face_zero_shows_zero()
 {
-    auto fixture = form_make({0.3f});
-    Form1& form = *fixture.form;
-    vexel::dice_state& state = form.state();
-    state.face_weights[0].fill(0);
-    state.face_weights[0][0] = 100;
-    vexel::face_cumulative_make(state);
+    auto fixture = window_make({0.3f});
+    MainWindow& window = *fixture.window;
+    state_edit(window, [](vexel::dice_state& state) {
+        state.face_weights[0].fill(0);
+        state.face_weights[0][0] = 100;
+    });
 
-    QSignalSpy ticks(form.Timer1, &QTimer::timeout);
-    form.Command1_Click();
+    QSignalSpy ticks(&roll_timer(window), &QTimer::timeout);
+    start_stop_button(window).click();
     QVERIFY(ticks.wait());
-    form.Command1_Click();
+    start_stop_button(window).click();
 
-    QCOMPARE(die(form, 1)->text(), QStringLiteral("0"));
-    QCOMPARE(accessible_text(die(form, 1), QAccessible::Name), QStringLiteral("0"));
-    QCOMPARE(die(form, 2)->text(), QStringLiteral("2"));
+    QCOMPARE(die(window, 1).text(), QStringLiteral("0"));
+    QCOMPARE(accessible_text(&die(window, 1), QAccessible::Name), QStringLiteral("0"));
+    QCOMPARE(die(window, 2).text(), QStringLiteral("2"));
 }
 
-void TestForm1::stop_keeps_last_digits_and_colours()
+void TestMainWindow::stop_keeps_last_digits_and_colours()
 {
-    auto fixture = form_make({0.5f});
-    Form1& form = *fixture.form;
-    vexel::dice_state& state = form.state();
-    state.color_weights[1].fill(0);
-    state.color_weights[1][5] = 100; // die 2 on blue
-    vexel::color_cumulative_make(state);
+    auto fixture = window_make({0.5f});
+    MainWindow& window = *fixture.window;
+    state_edit(window, [](vexel::dice_state& state) {
+        state.color_weights[1].fill(0);
+        state.color_weights[1][5] = 100; // die 2 on blue
+    });
 
-    QSignalSpy ticks(form.Timer1, &QTimer::timeout);
-    form.Command1_Click();
+    QSignalSpy ticks(&roll_timer(window), &QTimer::timeout);
+    start_stop_button(window).click();
     QVERIFY(ticks.wait());
-    form.Command1_Click();
+    start_stop_button(window).click();
     const int taken = fixture.random->taken();
 
-    QTest::qWait(4 * form.Timer1->interval());
+    QTest::qWait(4 * window.roll_interval());
     QCOMPARE(fixture.random->taken(), taken);
-    QCOMPARE(die(form, 2)->text(), QStringLiteral("4"));
-    QCOMPARE(die(form, 2)->palette().color(QPalette::Window), QColor(0, 0, 255));
-    QCOMPARE(die(form, 1)->palette().color(QPalette::Window).rgb() & 0xFFFFFF, state.palette[0]);
+    QCOMPARE(die(window, 2).text(), QStringLiteral("4"));
+    QCOMPARE(die(window, 2).palette().color(QPalette::Window), QColor(0, 0, 255));
+    QCOMPARE(die(window, 1).palette().color(QPalette::Window).rgb() & 0xFFFFFF,
+             window.state().palette[0]);
 }
 
-void TestForm1::dice_look_the_same_in_a_disabled_window_data()
+void TestMainWindow::dice_look_the_same_in_a_disabled_window_data()
 {
     QTest::addColumn<int>("colour"); // -1: not rolled yet, on the window's background
-    QTest::newRow("design look before the first roll") << -1;
+    QTest::newRow("start-up look before the first roll") << -1;
     QTest::newRow("rolled onto the window's colour") << 0;
     QTest::newRow("rolled onto blue") << 5;
     QTest::newRow("rolled onto white") << 7;
 }
 
-void TestForm1::dice_look_the_same_in_a_disabled_window()
+void TestMainWindow::dice_look_the_same_in_a_disabled_window()
 {
     QFETCH(int, colour);
-    auto fixture = form_make({0.5f});
-    Form1& form = *fixture.form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto fixture = window_make({0.5f});
+    MainWindow& window = *fixture.window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     if (colour >= 0) {
-        vexel::dice_state& state = form.state();
-        state.color_weights[0].fill(0);
-        state.color_weights[0][static_cast<std::size_t>(colour)] = 100;
-        vexel::color_cumulative_make(state);
-        QSignalSpy ticks(form.Timer1, &QTimer::timeout);
-        form.Command1_Click();
+        state_edit(window, [colour](vexel::dice_state& state) {
+            state.color_weights[0].fill(0);
+            state.color_weights[0][static_cast<std::size_t>(colour)] = 100;
+        });
+        QSignalSpy ticks(&roll_timer(window), &QTimer::timeout);
+        start_stop_button(window).click();
         QVERIFY(ticks.wait());
-        form.Command1_Click();
+        start_stop_button(window).click();
     }
-    QLabel* label = die(form, 1);
+    QLabel* label = &die(window, 1);
     const QImage enabled = label->grab().toImage();
 
-    form.setEnabled(false);
+    window.setEnabled(false);
     QVERIFY(!label->isEnabled());
 
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Window})
@@ -424,50 +429,47 @@ void TestForm1::dice_look_the_same_in_a_disabled_window()
     QCOMPARE(label->grab().toImage(), enabled);
 }
 
-void TestForm1::dice_beyond_n_keep_what_they_showed()
+void TestMainWindow::dice_beyond_the_count_keep_what_they_showed()
 {
-    auto fixture = form_make({0.99999f});
-    Form1& form = *fixture.form;
-    form.state().dice_count = 1;
-    form.dice_arrange();
+    auto fixture = window_make({0.99999f});
+    MainWindow& window = *fixture.window;
+    dice_count_set(window, 1);
 
-    QSignalSpy ticks(form.Timer1, &QTimer::timeout);
-    form.Command1_Click();
+    QSignalSpy ticks(&roll_timer(window), &QTimer::timeout);
+    start_stop_button(window).click();
     QVERIFY(ticks.wait());
-    form.Command1_Click();
+    start_stop_button(window).click();
 
     QCOMPARE(fixture.random->taken(), ticks.size() * 2);
-    QCOMPARE(die(form, 1)->text(), QStringLiteral("6"));
-    QCOMPARE(die(form, 2)->text(), QStringLiteral("1"));
-    QCOMPARE(die(form, 3)->text(), QStringLiteral("1"));
+    QCOMPARE(die(window, 1).text(), QStringLiteral("6"));
+    QCOMPARE(die(window, 2).text(), QStringLiteral("1"));
+    QCOMPARE(die(window, 3).text(), QStringLiteral("1"));
 }
 
-void TestForm1::dice_arrange_lays_out_dice_data()
+void TestMainWindow::dice_are_laid_out_for_the_count_data()
 {
-    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("count");
     QTest::addColumn<QList<int>>("lefts");  // pixels, -1 for a hidden die
     QTest::addColumn<QList<int>>("widths"); // pixels
     QTest::newRow("one die spans the button") << 1 << QList<int>{8, -1, -1} << QList<int>{121};
     QTest::newRow("two dice share the span") << 2 << QList<int>{8, 68, -1} << QList<int>{61, 61};
-    QTest::newRow("three dice at the design positions")
+    QTest::newRow("three dice side by side")
         << 3 << QList<int>{8, 48, 88} << QList<int>{41, 41, 41};
 }
 
-void TestForm1::dice_arrange_lays_out_dice()
+void TestMainWindow::dice_are_laid_out_for_the_count()
 {
-    QFETCH(int, n);
+    QFETCH(int, count);
     QFETCH(QList<int>, lefts);
     QFETCH(QList<int>, widths);
-    auto fixture = form_make();
-    Form1& form = *fixture.form;
+    auto fixture = window_make();
+    MainWindow& window = *fixture.window;
     // Start from the one-die layout, so that every row also shows the way back.
-    form.state().dice_count = 1;
-    form.dice_arrange();
-    form.state().dice_count = static_cast<std::int16_t>(n);
-    form.dice_arrange();
+    dice_count_set(window, 1);
+    dice_count_set(window, count);
 
     for (int d = 1; d <= 3; ++d) {
-        QLabel* label = die(form, d);
+        QLabel* label = &die(window, d);
         const int left = lefts[d - 1];
         QCOMPARE(label->isHidden(), left < 0);
         QCOMPARE(label->y(), 0);
@@ -479,97 +481,96 @@ void TestForm1::dice_arrange_lays_out_dice()
     }
 }
 
-void TestForm1::dice_arrange_ignores_count_out_of_range_data()
+void TestMainWindow::dice_stay_laid_out_for_a_count_out_of_range_data()
 {
-    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("count");
     QTest::newRow("no dice") << 0;
     QTest::newRow("four dice") << 4;
     QTest::newRow("negative") << -1;
 }
 
-void TestForm1::dice_arrange_ignores_count_out_of_range()
+void TestMainWindow::dice_stay_laid_out_for_a_count_out_of_range()
 {
-    QFETCH(int, n);
-    auto fixture = form_make();
-    Form1& form = *fixture.form;
-    form.state().dice_count = 2;
-    form.dice_arrange();
-    form.state().dice_count = static_cast<std::int16_t>(n);
-    form.dice_arrange();
+    QFETCH(int, count);
+    auto fixture = window_make();
+    MainWindow& window = *fixture.window;
+    dice_count_set(window, 2);
+    dice_count_set(window, count);
 
-    QCOMPARE(die(form, 1)->geometry(), QRect(8, 0, 61, 33));
-    QCOMPARE(die(form, 2)->geometry(), QRect(68, 0, 61, 33));
-    QVERIFY(die(form, 3)->isHidden());
+    QCOMPARE(die(window, 1).geometry(), QRect(8, 0, 61, 33));
+    QCOMPARE(die(window, 2).geometry(), QRect(68, 0, 61, 33));
+    QVERIFY(die(window, 3).isHidden());
 }
 
-void TestForm1::save_then_load_restores_settings_and_relays_dice()
+void TestMainWindow::save_then_load_restores_settings_and_relays_dice()
 {
     QTemporaryDir folder;
     QTemporaryDir browsed;
     // A name typed without an extension is used as it is.
     const QString path = folder.filePath(QStringLiteral("one die"));
 
-    auto saver = form_make();
-    saver.form->state().dice_count = 1;
-    saver.form->state().face_weights[2][9] = 77; // die 3 is not shown and still saved
-    saver.form->Timer1->setInterval(300);
+    auto saver = window_make();
+    vexel::dice_state edited = saver.window->state();
+    edited.dice_count = 1;
+    edited.face_weights[2][9] = 77; // die 3 is not shown and still saved
+    saver.window->settings_apply(edited, 300);
     saver.chooser->answer = path;
     saver.chooser->browsed_to = browsed.path();
     ModalCloser no_box;
-    saver.form->mnusave_Click();
+    action(*saver.window, "save_action").trigger();
     QCOMPARE(saver.chooser->saves, 1);
     QCOMPARE(current_folder(), program_folder());
     QVERIFY(QFile::exists(path));
 
-    auto loader = form_make();
+    auto loader = window_make();
     loader.chooser->answer = path;
     loader.chooser->browsed_to = browsed.path();
-    loader.form->mnuload_Click();
+    action(*loader.window, "load_action").trigger();
     QCOMPARE(loader.chooser->opens, 1);
     QCOMPARE(current_folder(), program_folder());
     QCOMPARE(no_box.seen, 0);
 
-    Form1& form = *loader.form;
-    QCOMPARE(form.state().dice_count, std::int16_t{1});
-    QCOMPARE(form.Timer1->interval(), 300);
-    QCOMPARE(form.state().face_weights[2][9], std::int16_t{77});
-    QCOMPARE(form.state().face_cumulative[2][9], std::int16_t{377});
-    QCOMPARE(die(form, 1)->geometry(), QRect(8, 0, 121, 33));
-    QVERIFY(die(form, 2)->isHidden());
-    QVERIFY(die(form, 3)->isHidden());
-    QCOMPARE(die(form, 1)->text(), QStringLiteral("1"));
+    MainWindow& window = *loader.window;
+    QCOMPARE(window.state().dice_count, std::int16_t{1});
+    QCOMPARE(window.roll_interval(), 300);
+    QCOMPARE(window.state().face_weights[2][9], std::int16_t{77});
+    QCOMPARE(window.state().face_cumulative[2][9], std::int16_t{377});
+    QCOMPARE(die(window, 1).geometry(), QRect(8, 0, 121, 33));
+    QVERIFY(die(window, 2).isHidden());
+    QVERIFY(die(window, 3).isHidden());
+    QCOMPARE(die(window, 1).text(), QStringLiteral("1"));
 }
 
-void TestForm1::cancelled_dialog_changes_nothing_and_stays_silent_data()
+void TestMainWindow::cancelled_dialog_changes_nothing_and_stays_silent_data()
 {
     QTest::addColumn<bool>("saving");
     QTest::newRow("load") << false;
     QTest::newRow("save") << true;
 }
 
-void TestForm1::cancelled_dialog_changes_nothing_and_stays_silent()
+void TestMainWindow::cancelled_dialog_changes_nothing_and_stays_silent()
 {
     QFETCH(bool, saving);
     QTemporaryDir browsed;
-    auto fixture = form_make();
-    Form1& form = *fixture.form;
+    auto fixture = window_make();
+    MainWindow& window = *fixture.window;
     fixture.chooser->answer = std::nullopt;
     fixture.chooser->browsed_to = browsed.path();
-    const vexel::dice_state before = form.state();
+    const vexel::dice_state before = window.state();
 
     ModalCloser closer;
-    saving ? form.mnusave_Click() : form.mnuload_Click();
+    saving ? action(window, "save_action").trigger() : action(window, "load_action").trigger();
     QCoreApplication::processEvents();
 
     QCOMPARE(fixture.chooser->opens + fixture.chooser->saves, 1);
     QCOMPARE(closer.seen, 0);
     QCOMPARE(current_folder(), program_folder());
     QVERIFY(QDir(browsed.path()).isEmpty());
-    QVERIFY(before == form.state());
-    QCOMPARE(form.Timer1->interval(), 50);
+    QVERIFY(before == window.state());
+    QCOMPARE(window.roll_interval(), 50);
 }
 
-void TestForm1::failed_load_warns_and_changes_nothing_data()
+void TestMainWindow::failed_load_warns_and_changes_nothing_data()
 {
     QTest::addColumn<QByteArray>("content"); // empty: no file at all
     QTest::addColumn<QString>("reason");
@@ -583,7 +584,7 @@ void TestForm1::failed_load_warns_and_changes_nothing_data()
         << QStringLiteral("ファイルが途中で終わっています（数値は 56 個必要です）。");
 }
 
-void TestForm1::failed_load_warns_and_changes_nothing()
+void TestMainWindow::failed_load_warns_and_changes_nothing()
 {
     QFETCH(QByteArray, content);
     QFETCH(QString, reason);
@@ -592,14 +593,14 @@ void TestForm1::failed_load_warns_and_changes_nothing()
     if (!content.isEmpty())
         QVERIFY(file_write(path, content));
 
-    auto fixture = form_make();
-    Form1& form = *fixture.form;
+    auto fixture = window_make();
+    MainWindow& window = *fixture.window;
     fixture.chooser->answer = path;
     fixture.chooser->browsed_to = folder.path();
-    const vexel::dice_state before = form.state();
+    const vexel::dice_state before = window.state();
 
     ModalCloser closer;
-    form.mnuload_Click();
+    action(window, "load_action").trigger();
 
     QCOMPARE(closer.seen, 1);
     QCOMPARE(closer.icon, QMessageBox::Warning);
@@ -609,20 +610,20 @@ void TestForm1::failed_load_warns_and_changes_nothing()
     QVERIFY2(closer.text.contains(path), qPrintable(closer.text));
     QVERIFY2(closer.text.contains(reason), qPrintable(closer.text));
     QCOMPARE(current_folder(), program_folder());
-    QVERIFY(before == form.state());
-    QCOMPARE(form.Timer1->interval(), 50);
-    QVERIFY(!die(form, 3)->isHidden());
+    QVERIFY(before == window.state());
+    QCOMPARE(window.roll_interval(), 50);
+    QVERIFY(!die(window, 3).isHidden());
 }
 
-void TestForm1::failed_save_warns_naming_the_file()
+void TestMainWindow::failed_save_warns_naming_the_file()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("no such folder/dice.pmr"));
-    auto fixture = form_make();
+    auto fixture = window_make();
     fixture.chooser->answer = path;
 
     ModalCloser closer;
-    fixture.form->mnusave_Click();
+    action(*fixture.window, "save_action").trigger();
 
     QCOMPARE(closer.seen, 1);
     QCOMPARE(closer.icon, QMessageBox::Warning);
@@ -635,7 +636,7 @@ void TestForm1::failed_save_warns_naming_the_file()
     QVERIFY(!QFile::exists(path));
 }
 
-void TestForm1::failure_reasons_are_japanese_data()
+void TestMainWindow::failure_reasons_are_japanese_data()
 {
     QTest::addColumn<int>("problem");
     QTest::addColumn<int>("line");
@@ -660,7 +661,7 @@ void TestForm1::failure_reasons_are_japanese_data()
         << int(file_problem::out_of_range) << 12 << QStringLiteral("12 行目の値が範囲外です。");
 }
 
-void TestForm1::failure_reasons_are_japanese()
+void TestMainWindow::failure_reasons_are_japanese()
 {
     QFETCH(int, problem);
     QFETCH(int, line);
@@ -671,19 +672,19 @@ void TestForm1::failure_reasons_are_japanese()
              QStringLiteral("見出し\n\nファイル: /a/b.pmr\n理由: ") + reason);
 }
 
-void TestForm1::help_opens_viewer_on_help_file_of_current_folder()
+void TestMainWindow::help_opens_viewer_on_help_file_of_current_folder()
 {
     QTemporaryDir folder;
     QVERIFY(file_write(folder.filePath(QStringLiteral("vexel.hlp")),
                        "<html><body><h1>目次</h1><p>テスト用のヘルプ</p></body></html>"));
-    auto fixture = form_make();
-    Form1& form = *fixture.form;
-    form.show();
+    auto fixture = window_make();
+    MainWindow& window = *fixture.window;
+    window.show();
     QDir::setCurrent(folder.path());
 
-    form.mnuhfile_Click();
+    action(window, "help_action").trigger();
 
-    HelpViewer* viewer = form.help_viewer();
+    HelpViewer* viewer = window.help_viewer();
     QVERIFY(viewer);
     QVERIFY(viewer->isVisible());
     QCOMPARE(QFileInfo(viewer->help_file()).canonicalFilePath(),
@@ -692,65 +693,65 @@ void TestForm1::help_opens_viewer_on_help_file_of_current_folder()
     // The help is a window of its own: the main window stays usable.
     QVERIFY(viewer->isWindow());
     QVERIFY(!viewer->isModal());
-    QVERIFY(form.isEnabled());
+    QVERIFY(window.isEnabled());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
-void TestForm1::help_again_brings_the_same_viewer_back()
+void TestMainWindow::help_again_brings_the_same_viewer_back()
 {
-    auto fixture = form_make();
-    Form1& form = *fixture.form;
-    form.show();
-    form.mnuhfile_Click();
-    HelpViewer* first = form.help_viewer();
+    auto fixture = window_make();
+    MainWindow& window = *fixture.window;
+    window.show();
+    action(window, "help_action").trigger();
+    HelpViewer* first = window.help_viewer();
     QVERIFY(first);
 
-    form.mnuhfile_Click();
-    QCOMPARE(form.help_viewer(), first);
+    action(window, "help_action").trigger();
+    QCOMPARE(window.help_viewer(), first);
     first->close();
-    form.mnuhfile_Click();
-    QCOMPARE(form.help_viewer(), first);
+    action(window, "help_action").trigger();
+    QCOMPARE(window.help_viewer(), first);
     QVERIFY(first->isVisible());
 
     int viewers = 0;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        viewers += qobject_cast<HelpViewer*>(window) != nullptr;
+    for (QWidget* top_level : QApplication::topLevelWidgets())
+        viewers += qobject_cast<HelpViewer*>(top_level) != nullptr;
     QCOMPARE(viewers, 1);
 }
 
-void TestForm1::help_after_browsing_still_reads_program_folder()
+void TestMainWindow::help_after_browsing_still_reads_program_folder()
 {
     QTemporaryDir browsed;
-    auto fixture = form_make();
-    Form1& form = *fixture.form;
+    auto fixture = window_make();
+    MainWindow& window = *fixture.window;
     fixture.chooser->answer = std::nullopt;
     fixture.chooser->browsed_to = browsed.path();
-    form.mnuload_Click();
+    action(window, "load_action").trigger();
 
-    form.mnuhfile_Click();
+    action(window, "help_action").trigger();
 
-    QCOMPARE(QFileInfo(form.help_viewer()->help_file()).absolutePath(),
+    QCOMPARE(QFileInfo(window.help_viewer()->help_file()).absolutePath(),
              QDir(QCoreApplication::applicationDirPath()).absolutePath());
 }
 
-void TestForm1::version_window_leaves_dice_rolling()
+void TestMainWindow::version_window_leaves_dice_rolling()
 {
-    auto fixture = form_make();
-    Form1& form = *fixture.form;
-    form.show();
-    form.Command1_Click();
+    auto fixture = window_make();
+    MainWindow& window = *fixture.window;
+    window.show();
+    start_stop_button(window).click();
 
-    form.mnuversion_Click();
+    action(window, "about_action").trigger();
 
-    auto* version = form.findChild<QWidget*>(QStringLiteral("Form3"));
+    auto* version = window.findChild<QWidget*>(QStringLiteral("version_window"));
     QVERIFY(version);
     QVERIFY(version->isVisible());
-    QVERIFY(form.Timer1->isActive());
-    QCOMPARE(form.Command1->text(), QStringLiteral("STOP"));
+    QVERIFY(roll_timer(window).isActive());
+    QCOMPARE(start_stop_button(window).text(), QStringLiteral("STOP"));
     version->close();
 }
 
-void TestForm1::exit_closes_at_once_data()
+void TestMainWindow::exit_closes_at_once_data()
 {
     QTest::addColumn<bool>("rolling");
     QTest::addColumn<bool>("help_open");
@@ -759,18 +760,18 @@ void TestForm1::exit_closes_at_once_data()
     QTest::newRow("with the help open") << false << true;
 }
 
-void TestForm1::exit_closes_at_once()
+void TestMainWindow::exit_closes_at_once()
 {
     QFETCH(bool, rolling);
     QFETCH(bool, help_open);
-    auto fixture = form_make();
-    Form1& form = *fixture.form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto fixture = window_make();
+    MainWindow& window = *fixture.window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     if (rolling)
-        form.Command1_Click();
+        start_stop_button(window).click();
     if (help_open)
-        form.mnuhfile_Click();
+        action(window, "help_action").trigger();
     // The program ends when its last window closes; an open help must not keep it.
     // Only a running application ends, so run one, with a guard that stops it
     // should the window not close.
@@ -782,13 +783,13 @@ void TestForm1::exit_closes_at_once()
         QCoreApplication::quit();
     });
     guard.start(20000);
-    QTimer::singleShot(0, &form, &Form1::mnuend_Click);
+    QTimer::singleShot(0, &action(window, "exit_action"), &QAction::trigger);
     QCOMPARE(QApplication::exec(), 0);
 
     QVERIFY(!guard_fired);
-    QVERIFY(!form.isVisible());
+    QVERIFY(!window.isVisible());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
-QTEST_MAIN(TestForm1)
-#include "tst_form1.moc"
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"
