@@ -79,11 +79,6 @@ std::optional<file_error> open_for_reading(const std::filesystem::path& path, st
     return refused;
 }
 
-template <std::size_t N> bool all_zero(const std::array<std::int16_t, N>& weights)
-{
-    return std::all_of(weights.begin(), weights.end(), [](std::int16_t w) { return w == 0; });
-}
-
 // Puts a weight into its table, entry after entry with the three dice side by side;
 // false when it is the table's last entry and the whole table is 0.
 template <std::size_t N>
@@ -93,7 +88,7 @@ bool weight_stage(std::array<std::array<std::int16_t, N>, dice_max>& tables, int
     const auto entry = static_cast<std::size_t>(offset / dice_max);
     auto& table = tables[static_cast<std::size_t>(offset % dice_max)];
     table[entry] = value;
-    return entry + 1 < N || !all_zero(table);
+    return entry + 1 < N || !weights_all_zero(table);
 }
 
 // Puts number k of the file into the staging record; false when the value, or the
@@ -102,11 +97,11 @@ bool stage(int k, std::int16_t value, dice_state& staged, int& staged_interval)
 {
     if (k == 1) {
         staged.dice_count = value;
-        return value >= 1 && value <= dice_max;
+        return dice_count_in_range(value);
     }
     if (k == 2) {
         staged_interval = value;
-        return value >= interval_min_ms && value <= interval_max_ms;
+        return interval_in_range(value);
     }
     if (!weight_in_range(value))
         return false;
