@@ -21,7 +21,28 @@ enum class file_problem {
     ends_early,        // the file ends before the 56th number
     not_a_number,      // a field that is not a plain decimal integer, or too long for 16 bits
     out_of_range,      // a value the program cannot represent, or a table that is all zero
+    // A save refused in a shared folder (sticky and world-writable, as /tmp): a link on
+    // the way belongs to neither the user nor the folder's owner, or the file itself
+    // does. Nothing was written anywhere.
+    shared_folder_refused,
 };
+
+// Why the system refused, where it was one of the common causes that the windows
+// name in words of their own. other: any other cause, or no system call concerned
+// (a problem of the file's content, or a refusal of the program's own).
+enum class file_cause {
+    other,
+    not_found,             // ENOENT, ENOTDIR: the file, or a folder on the way to it, is not there
+    is_folder,             // EISDIR: the name is a folder's
+    no_permission,         // EACCES, EPERM
+    read_only_file_system, // EROFS
+    disk_full,             // ENOSPC, EDQUOT: no room left on the disk, or in the user's quota
+    name_too_long,         // ENAMETOOLONG
+    too_many_links,        // ELOOP: more links in a row than are followed, or a loop of them
+};
+
+// The cause that errno value error stands for.
+file_cause file_cause_of(int error);
 
 struct file_error {
     file_problem problem;
@@ -29,10 +50,14 @@ struct file_error {
     // The line that number stands on (CR, LF and CR LF each end one line); for a file
     // that ends early, the line the reader had reached. 0 when no number is concerned.
     int line = 0;
-    std::string detail; // the system's own words, for the cannot_* problems
+    // The system's own words, where a call failed for a cause that is other; empty
+    // where the cause says it all.
+    std::string detail = {};
+    file_cause cause = file_cause::other;
 };
 
-// The problem, with the system's words for errno value error.
+// The problem, caused by errno value error: its cause, and the system's words for it
+// where the cause is other.
 file_error os_error(file_problem problem, int error);
 
 // Only a regular file is read or written: a folder cannot hold the text, and a

@@ -3,13 +3,14 @@
 
 #include "file_replace.h"
 
+#include "save_target.h"
+
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 
 namespace vexel
@@ -17,35 +18,6 @@ namespace vexel
 
 namespace
 {
-
-// As many links as the kernel itself follows before it gives up with ELOOP.
-constexpr int link_hops_max = 40;
-
-// The file the user means: a link is followed, so that saving through it writes the
-// file it names and the link stays a link, also when that file does not exist yet.
-// Anything that cannot be looked at is left for the save's own checks to report.
-std::optional<file_error> target_find(const std::filesystem::path& path,
-                                      std::filesystem::path& target)
-{
-    if (path.empty())
-        return os_error(file_problem::cannot_open, ENOENT);
-    target = path;
-    for (int hop = 0; hop < link_hops_max; ++hop) {
-        if (!target.has_filename())
-            return os_error(file_problem::cannot_open, EISDIR);
-        struct stat status = {};
-        if (::lstat(target.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
-            return std::nullopt;
-        std::error_code error;
-        const auto named = std::filesystem::read_symlink(target, error);
-        if (error)
-            return os_error(file_problem::cannot_open, error.value());
-        // A relative link is relative to its own folder. The path is never tidied up
-        // by hand: "..", seen from behind a linked folder, is for the kernel to find.
-        target = named.is_absolute() ? named : target.parent_path() / named;
-    }
-    return os_error(file_problem::cannot_open, ELOOP);
-}
 
 std::string unique_suffix()
 {
@@ -65,13 +37,12 @@ std::string unique_suffix()
 }
 
 // Creates a new file in folder that no one else uses; -1 with errno when it cannot.
-int create_temporary(const std::filesystem::path& folder, file_calls& calls,
-                     std::filesystem::path& temp)
+int create_temporary(int folder, file_calls& calls, std::string& temp)
 {
     constexpr int attempts = 100;
     for (int i = 0; i < attempts; ++i) {
-        temp = folder / (".vexel-save-" + unique_suffix() + ".tmp");
-        const int fd = calls.create(temp.c_str());
+        temp = ".vexel-save-" + unique_suffix() + ".tmp";
+        const int fd = calls.create(folder, temp.c_str());
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -96,13 +67,11 @@ bool write_all(file_calls& calls, int fd, std::string_view bytes)
 
 // Makes the rename itself durable. The new content is complete either way, so a
 // failure here is no reason to report the save as failed.
-void folder_sync(const std::filesystem::path& folder)
+void folder_sync(int folder)
 {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    const descriptor readable(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (readable)
+        ::fsync(readable.get());
 }
 
 // The refusals that say the folder lets no new name in or no name be replaced, as a
@@ -122,12 +91,16 @@ struct file_kept {
 
 // Opens an existing file for writing without changing a byte of it, so that the
 // kernel itself decides whether this process may write it: permission bits, access
-// lists, read-only mounts and immutable files alike. The target was found with stat,
-// so a refusal here concerns the file, not a folder on the way to it.
-std::optional<file_error> open_for_writing(const std::filesystem::path& target, int& fd,
-                                           file_kept& kept, nlink_t& links)
+// lists, read-only mounts and immutable files alike. The target was found in its
+// folder, so a refusal here concerns the file, not a folder on the way to it. What
+// has come to stand under its name since is not followed if it is a link, does not
+// block if it is a pipe, and is refused unless it is a regular file the save may
+// write by the shared-folder rule, checked again on the very file now open.
+std::optional<file_error> open_for_writing(const save_target& target, int& fd, file_kept& kept,
+                                           nlink_t& links)
 {
-    fd = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    fd = ::openat(target.folder.get(), target.name.c_str(),
+                  O_WRONLY | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
         const bool protected_file = error == EACCES || error == EPERM || error == EROFS;
@@ -137,6 +110,8 @@ std::optional<file_error> open_for_writing(const std::filesystem::path& target, 
     struct stat status = {};
     auto refused = ::fstat(fd, &status) == 0 ? regular_file_check(status)
                                              : os_error(file_problem::cannot_open, errno);
+    if (!refused && !entry_trusted(target.folder.get(), status))
+        refused = shared_folder_refusal();
     if (refused) {
         ::close(fd);
         return refused;
@@ -165,11 +140,11 @@ struct replacement {
 
 // Writes all the bytes to a new file beside the target and renames it over the
 // target, which is thus replaced whole or not at all. A failure removes the new file.
-replacement replace(const std::filesystem::path& target, std::string_view bytes,
+replacement replace(const save_target& target, std::string_view bytes,
                     const std::optional<file_kept>& kept, file_calls& calls)
 {
-    const auto folder = target.has_parent_path() ? target.parent_path() : ".";
-    std::filesystem::path temp;
+    const int folder = target.folder.get();
+    std::string temp;
     const int fd = create_temporary(folder, calls, temp);
     if (fd < 0) {
         const int error = errno;
@@ -179,7 +154,7 @@ replacement replace(const std::filesystem::path& target, std::string_view bytes,
     const auto abandon = [&](int error, bool still_open) {
         if (still_open)
             calls.close(fd);
-        ::unlink(temp.c_str());
+        ::unlinkat(folder, temp.c_str(), 0);
         return replacement{os_error(file_problem::cannot_write, error), false};
     };
     if (kept && !owner_keep(calls, fd, *kept))
@@ -193,7 +168,7 @@ replacement replace(const std::filesystem::path& target, std::string_view bytes,
         return abandon(errno, true);
     if (calls.close(fd) != 0)
         return abandon(errno, false);
-    if (calls.rename(temp.c_str(), target.c_str()) != 0) {
+    if (calls.rename(folder, temp.c_str(), target.name.c_str()) != 0) {
         const int error = errno;
         auto abandoned = abandon(error, false);
         abandoned.folder_refused = folder_refusal(error);
@@ -227,8 +202,8 @@ std::optional<file_error> write_in_place(int fd, std::string_view bytes, file_ca
 // Saves over an existing regular file: refused when this process may not write it,
 // replaced whole where the folder allows it, written in place where it does not or
 // where the file has other names.
-std::optional<file_error> existing_file_save(const std::filesystem::path& target,
-                                             std::string_view bytes, file_calls& calls)
+std::optional<file_error> existing_file_save(const save_target& target, std::string_view bytes,
+                                             file_calls& calls)
 {
     int fd = -1;
     file_kept kept{};
@@ -259,19 +234,21 @@ std::optional<file_error> file_replace(const std::filesystem::path& path, std::s
 std::optional<file_error> file_replace(const std::filesystem::path& path, std::string_view bytes,
                                        file_calls& calls)
 {
-    std::filesystem::path target;
-    if (auto refused = target_find(path, target))
+    save_target target;
+    if (auto refused = save_target_find(path, target))
         return refused;
-    struct stat status = {};
-    if (::stat(target.c_str(), &status) == 0) {
-        if (auto refused = regular_file_check(status))
-            return refused;
-        return existing_file_save(target, bytes, calls);
+    if (!target.existing) {
+        // A new file: where no replacement can be created, the file itself cannot be
+        // either.
+        return replace(target, bytes, std::nullopt, calls).error;
     }
-    if (errno != ENOENT)
-        return os_error(file_problem::cannot_open, errno);
-    // A new file: where no replacement can be created, the file itself cannot be either.
-    return replace(target, bytes, std::nullopt, calls).error;
+    if (auto refused = regular_file_check(*target.existing))
+        return refused;
+    // Before the kernel has its say on writing it: another user's file in a shared
+    // folder is that, whether or not its permissions would let the user write it.
+    if (!entry_trusted(target.folder.get(), *target.existing))
+        return shared_folder_refusal();
+    return existing_file_save(target, bytes, calls);
 }
 
 } // namespace vexel

@@ -118,9 +118,11 @@ std::optional<file_error> numbers_read(std::FILE* file, dice_state& staged, int&
     for (int k = 1; k <= parameter_count; ++k) {
         std::int16_t value = 0;
         if (const auto problem = reader.next(value)) {
-            file_error error{*problem, k, reader.line(), {}};
-            if (*problem == file_problem::cannot_open)
-                error.detail = std::generic_category().message(reader.read_errno());
+            file_error error = *problem == file_problem::cannot_open
+                                   ? os_error(*problem, reader.read_errno())
+                                   : file_error{*problem};
+            error.number = k;
+            error.line = reader.line();
             return error;
         }
         if (!stage(k, value, staged, staged_interval))

@@ -10,8 +10,12 @@
 #include "unprivileged_run.h"
 
 #include <algorithm>
+#include <climits>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
+#include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -31,6 +35,16 @@ const std::string new_text = [] {
         text += "new line " + std::to_string(i) + "\r\n";
     return text;
 }();
+
+// A failure that errno value error caused: the cause says it, and the system's own
+// words come with it only where the cause has none of its own.
+void expect_caused_by(const file_error& error, int errno_value)
+{
+    const auto cause = file_cause_of(errno_value);
+    EXPECT_EQ(error.cause, cause);
+    EXPECT_EQ(error.detail,
+              cause == file_cause::other ? std::generic_category().message(errno_value) : "");
+}
 
 } // namespace
 
@@ -77,15 +91,16 @@ TEST(FileReplace, saving_through_a_link_replaces_the_file_it_names)
 namespace
 {
 
-struct failing_save {
+// A save whose call fails with error, and the problem it must then report.
+struct failed_call {
     const char* name;
-    friend void PrintTo(const failing_save& c, std::ostream* out) { *out << c.name; }
+    friend void PrintTo(const failed_call& c, std::ostream* out) { *out << c.name; }
     failing_calls::call call;
     int error;
     file_problem problem;
 };
 
-class FailingSave : public testing::TestWithParam<failing_save>
+class FailingSave : public testing::TestWithParam<failed_call>
 {
 };
 
@@ -102,7 +117,7 @@ TEST_P(FailingSave, keeps_the_old_file_and_leaves_no_temporary_file)
     const auto error = file_replace(path, new_text, calls);
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->problem, c.problem);
-    EXPECT_EQ(error->detail, std::generic_category().message(c.error));
+    expect_caused_by(*error, c.error);
     EXPECT_EQ(file_bytes(path), old);
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"kept.pmr"});
 
@@ -113,15 +128,14 @@ TEST_P(FailingSave, keeps_the_old_file_and_leaves_no_temporary_file)
 
 INSTANTIATE_TEST_SUITE_P(
     Calls, FailingSave,
-    testing::Values(failing_save{"create", failing_calls::call::create, ENOSPC, cannot_open},
-                    failing_save{"fchown", failing_calls::call::fchown, EIO, cannot_write},
-                    failing_save{"fchmod", failing_calls::call::fchmod, EPERM, cannot_write},
-                    failing_save{"write_part_way", failing_calls::call::write, ENOSPC,
-                                 cannot_write},
-                    failing_save{"fsync", failing_calls::call::fsync, EIO, cannot_write},
-                    failing_save{"close", failing_calls::call::close, EDQUOT, cannot_write},
-                    failing_save{"rename", failing_calls::call::rename, EXDEV, cannot_write}),
-    [](const testing::TestParamInfo<failing_save>& info) { return std::string(info.param.name); });
+    testing::Values(failed_call{"create", failing_calls::call::create, ENOSPC, cannot_open},
+                    failed_call{"fchown", failing_calls::call::fchown, EIO, cannot_write},
+                    failed_call{"fchmod", failing_calls::call::fchmod, EPERM, cannot_write},
+                    failed_call{"write_part_way", failing_calls::call::write, ENOSPC, cannot_write},
+                    failed_call{"fsync", failing_calls::call::fsync, EIO, cannot_write},
+                    failed_call{"close", failing_calls::call::close, EDQUOT, cannot_write},
+                    failed_call{"rename", failing_calls::call::rename, EXDEV, cannot_write}),
+    [](const testing::TestParamInfo<failed_call>& info) { return std::string(info.param.name); });
 
 TEST(FileReplace, a_file_size_limit_hit_part_way_keeps_the_old_file)
 {
@@ -152,17 +166,28 @@ TEST(FileReplace, a_file_size_limit_hit_part_way_keeps_the_old_file)
 
 TEST(FileReplace, targets_that_cannot_be_a_file_fail_cleanly)
 {
+    EXPECT_EQ(file_replace("", new_text)->cause, file_cause::not_found);
     temp_folder folder;
     std::filesystem::create_directory(folder / "a folder.pmr");
     ASSERT_EQ(::mkfifo((folder / "pipe.pmr").c_str(), 0600), 0);
     std::filesystem::create_symlink("loop.pmr", folder / "loop.pmr");
-    for (const char* name :
-         {"missing/x.pmr", "a folder.pmr", "a folder.pmr/", "pipe.pmr", "loop.pmr"}) {
+    const std::vector<std::pair<std::string, file_cause>> targets = {
+        {"missing/x.pmr", file_cause::not_found},
+        {"a folder.pmr", file_cause::is_folder},
+        {"a folder.pmr/", file_cause::is_folder},
+        {"pipe.pmr", file_cause::other},
+        {"loop.pmr", file_cause::too_many_links},
+        {"pipe.pmr/x.pmr", file_cause::not_found},
+        {std::string(NAME_MAX + 1, 'x'), file_cause::name_too_long},
+    };
+    for (const auto& [name, cause] : targets) {
         SCOPED_TRACE(name);
         const auto error = file_replace(folder / name, new_text);
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->problem, cannot_open);
-        EXPECT_FALSE(error->detail.empty());
+        EXPECT_EQ(error->cause, cause);
+        // The system's words only where no cause of its own says it.
+        EXPECT_EQ(error->detail.empty(), cause != file_cause::other);
     }
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"a folder.pmr", "loop.pmr", "pipe.pmr"}));
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "loop.pmr"));
@@ -196,14 +221,20 @@ struct ids {
     gid_t group;
 };
 
-// The ordinary user the child runs as, or root with that user's group.
-enum class owner { user, root };
+// The ordinary user the child runs as, or root with that user's group, or a stranger:
+// a user who is neither, with a group of its own.
+enum class owner { user, root, stranger };
+
+constexpr uid_t stranger_uid = 4242;
+constexpr gid_t stranger_gid = 4242;
 
 ids ids_of(owner o)
 {
     const gid_t group = privileged() ? unprivileged_gid : ::getegid();
     if (o == owner::root)
         return {0, group};
+    if (o == owner::stranger)
+        return {stranger_uid, stranger_gid};
     return {privileged() ? unprivileged_uid : ::geteuid(), group};
 }
 
@@ -419,15 +450,7 @@ TEST(FileReplace, every_name_of_a_hard_linked_file_sees_the_new_content)
 namespace
 {
 
-struct in_place_failure {
-    const char* name;
-    friend void PrintTo(const in_place_failure& c, std::ostream* out) { *out << c.name; }
-    failing_calls::call call;
-    int error;
-    file_problem problem;
-};
-
-class InPlaceFailure : public testing::TestWithParam<in_place_failure>
+class InPlaceFailure : public testing::TestWithParam<failed_call>
 {
 };
 
@@ -445,7 +468,7 @@ TEST_P(InPlaceFailure, is_reported_and_leaves_no_other_file)
     const auto error = file_replace(folder / "a.pmr", new_text, calls);
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->problem, c.problem);
-    EXPECT_EQ(error->detail, std::generic_category().message(c.error));
+    expect_caused_by(*error, c.error);
     if (c.problem == cannot_write) {
         EXPECT_EQ(file_bytes(folder / "a.pmr"), old);
     }
@@ -460,13 +483,11 @@ INSTANTIATE_TEST_SUITE_P(
     Calls, InPlaceFailure,
     testing::Values(
         // Nothing is lost before the old content goes.
-        in_place_failure{"ftruncate", failing_calls::call::ftruncate, EIO, cannot_write},
-        in_place_failure{"write_part_way", failing_calls::call::write, ENOSPC, may_be_incomplete},
-        in_place_failure{"fsync", failing_calls::call::fsync, EIO, may_be_incomplete},
-        in_place_failure{"close", failing_calls::call::close, EDQUOT, may_be_incomplete}),
-    [](const testing::TestParamInfo<in_place_failure>& info) {
-        return std::string(info.param.name);
-    });
+        failed_call{"ftruncate", failing_calls::call::ftruncate, EIO, cannot_write},
+        failed_call{"write_part_way", failing_calls::call::write, ENOSPC, may_be_incomplete},
+        failed_call{"fsync", failing_calls::call::fsync, EIO, may_be_incomplete},
+        failed_call{"close", failing_calls::call::close, EDQUOT, may_be_incomplete}),
+    [](const testing::TestParamInfo<failed_call>& info) { return std::string(info.param.name); });
 
 namespace
 {
@@ -507,3 +528,231 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<refused_replacement>& info) {
         return std::string(info.param.name);
     });
+
+// ---- shared folders: sticky and world-writable, as /tmp
+
+namespace
+{
+
+// What stands in the shared folder before the save: a link or a regular file.
+struct planted_entry {
+    std::string name; // relative to the shared folder
+    owner by;
+    // What a link names; an absolute one is taken from the test's base folder. Empty
+    // for a regular file, which anyone may write (0666): only the rule can keep the
+    // save out of it.
+    std::string link_to;
+};
+
+struct shared_save {
+    const char* name;
+    friend void PrintTo(const shared_save& c, std::ostream* out) { *out << c.name; }
+    std::vector<planted_entry> planted;
+    std::string saved; // what the user saves to, relative to the base folder
+    // The file that then holds the new text, relative to the base folder; empty when
+    // the save is refused.
+    std::string written;
+    mode_t shared_mode = 01777;
+};
+
+class SharedFolder : public testing::TestWithParam<shared_save>
+{
+};
+
+// Everything about every entry below folder that a save could change: kind, mode,
+// owner, inode, size, times and content, and what a link names. A folder's times show
+// whether a name was added or removed there, even for a moment.
+std::map<std::string, std::string> snapshot(const std::filesystem::path& folder)
+{
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        struct stat status = {};
+        EXPECT_EQ(::lstat(entry.path().c_str(), &status), 0) << entry.path();
+        std::ostringstream about;
+        about << std::oct << status.st_mode << std::dec << ' ' << status.st_uid << ':'
+              << status.st_gid << " ino " << status.st_ino << " size " << status.st_size
+              << " mtime " << status.st_mtim.tv_sec << '.' << status.st_mtim.tv_nsec;
+        if (S_ISLNK(status.st_mode))
+            about << " -> " << std::filesystem::read_symlink(entry.path()).string();
+        else if (S_ISREG(status.st_mode))
+            about << " [" << file_bytes(entry.path()) << ']';
+        entries[entry.path().lexically_relative(folder).string()] = about.str();
+    }
+    return entries;
+}
+
+} // namespace
+
+TEST_P(SharedFolder, follows_and_writes_only_what_the_user_or_the_folder_owner_put_there)
+{
+    // The user is nobody; the shared folder belongs to root, as /tmp does; the user's
+    // own files are in home/, out of everyone else's reach.
+    const auto& c = GetParam();
+    if (!privileged())
+        GTEST_SKIP() << "only root can plant links and files of other users";
+    temp_folder base(std::filesystem::current_path());
+    ASSERT_EQ(::chmod(base.path().c_str(), 0755), 0);
+    const auto home = base / "home";
+    const auto shared = base / "shared";
+    std::filesystem::create_directory(home);
+    file_write(home / "mine.pmr", "the user's own settings\r\n");
+    give(home / "mine.pmr", owner::user);
+    give(home, owner::user);
+    std::filesystem::create_directory(shared);
+    ASSERT_EQ(::chmod(shared.c_str(), c.shared_mode), 0);
+    for (const auto& entry : c.planted) {
+        const auto path = shared / entry.name;
+        if (entry.link_to.empty()) {
+            file_write(path, "someone's settings\r\n");
+            ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+        } else {
+            std::filesystem::create_symlink(
+                entry.link_to.front() == '/' ? base.path().string() + entry.link_to : entry.link_to,
+                path);
+        }
+        give(path, entry.by);
+    }
+    auto before = snapshot(base.path());
+
+    const auto saved = c.saved;
+    const int code = unprivileged_run(base.path(), [&saved] { return text_save(saved.c_str()); });
+
+    auto after = snapshot(base.path());
+    if (c.written.empty()) {
+        // Nothing written anywhere, not even for a moment.
+        EXPECT_EQ(code, save_code(shared_folder_refused));
+        EXPECT_EQ(after, before);
+        return;
+    }
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(file_bytes(base / c.written), new_text);
+    // Nothing changed but that file and the folder it is in; every link stays.
+    const auto folder = std::filesystem::path(c.written).parent_path().string();
+    for (auto* entries : {&before, &after}) {
+        entries->erase(c.written);
+        entries->erase(folder);
+    }
+    EXPECT_EQ(after, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, SharedFolder,
+    testing::Values(
+        // A stranger plants links that name the user's files, as in /tmp.
+        shared_save{"strangers_link_to_the_users_file",
+                    {{"party.pmr", owner::stranger, "../home/mine.pmr"}},
+                    "shared/party.pmr",
+                    ""},
+        shared_save{"strangers_link_to_a_file_not_there_yet",
+                    {{"fresh.pmr", owner::stranger, "../home/fresh.pmr"}},
+                    "shared/fresh.pmr",
+                    ""},
+        shared_save{"strangers_absolute_link",
+                    {{"party.pmr", owner::stranger, "/home/mine.pmr"}},
+                    "shared/party.pmr",
+                    ""},
+        // The user's own link is followed, to the stranger's, which is not.
+        shared_save{"chain_whose_second_hop_is_the_strangers",
+                    {{"own.pmr", owner::user, "party.pmr"},
+                     {"party.pmr", owner::stranger, "../home/mine.pmr"}},
+                    "shared/own.pmr",
+                    ""},
+        shared_save{"strangers_link_to_a_folder_on_the_way",
+                    {{"folder", owner::stranger, "../home"}},
+                    "shared/folder/mine.pmr",
+                    ""},
+        shared_save{
+            "strangers_file", {{"theirs.pmr", owner::stranger, ""}}, "shared/theirs.pmr", ""},
+        shared_save{"folder_owners_link_is_followed",
+                    {{"roots.pmr", owner::root, "../home/mine.pmr"}},
+                    "shared/roots.pmr",
+                    "home/mine.pmr"},
+        shared_save{"users_own_link_is_followed",
+                    {{"own.pmr", owner::user, "../home/mine.pmr"}},
+                    "shared/own.pmr",
+                    "home/mine.pmr"},
+        shared_save{"users_own_link_to_a_file_not_there_yet_creates_it",
+                    {{"own.pmr", owner::user, "../home/new.pmr"}},
+                    "shared/own.pmr",
+                    "home/new.pmr"},
+        shared_save{
+            "chain_of_the_user_and_the_folder_owner_is_followed",
+            {{"own.pmr", owner::user, "roots.pmr"}, {"roots.pmr", owner::root, "../home/mine.pmr"}},
+            "shared/own.pmr",
+            "home/mine.pmr"},
+        shared_save{"folder_owners_link_to_a_folder_is_followed",
+                    {{"folder", owner::root, "../home"}},
+                    "shared/folder/mine.pmr",
+                    "home/mine.pmr"},
+        shared_save{"folder_owners_file_is_written",
+                    {{"roots.pmr", owner::root, ""}},
+                    "shared/roots.pmr",
+                    "shared/roots.pmr"},
+        shared_save{"a_new_file_is_created", {}, "shared/new.pmr", "shared/new.pmr"},
+        // The rule is for folders where anyone may add a name but not take another's
+        // away; in a folder that anyone may change at will there is nothing to keep.
+        shared_save{"strangers_link_where_the_folder_is_not_sticky",
+                    {{"party.pmr", owner::stranger, "../home/mine.pmr"}},
+                    "shared/party.pmr",
+                    "home/mine.pmr",
+                    0777}),
+    [](const testing::TestParamInfo<shared_save>& info) { return std::string(info.param.name); });
+
+// ---- the folder held open
+
+namespace
+{
+
+// Swaps something on the save's path the moment the save creates its new file,
+// between the checks and the write, as another process could.
+class swapping_calls final : public vexel::file_calls
+{
+  public:
+    explicit swapping_calls(std::function<void()> swap) : swap_(std::move(swap)) {}
+    int create(int folder, const char* name) override
+    {
+        swap_();
+        return file_calls::create(folder, name);
+    }
+
+  private:
+    std::function<void()> swap_;
+};
+
+} // namespace
+
+TEST(FileReplace, a_folder_swapped_for_a_link_meanwhile_does_not_redirect_the_write)
+{
+    temp_folder folder;
+    std::filesystem::create_directory(folder / "chosen");
+    std::filesystem::create_directory(folder / "elsewhere");
+    file_write(folder / "chosen" / "dice.pmr", "old\r\n");
+    file_write(folder / "elsewhere" / "dice.pmr", "elsewhere's own\r\n");
+    swapping_calls calls([&folder] {
+        std::filesystem::rename(folder / "chosen", folder / "moved");
+        std::filesystem::create_symlink("elsewhere", folder / "chosen");
+    });
+    EXPECT_EQ(file_replace(folder / "chosen" / "dice.pmr", new_text, calls), std::nullopt);
+    EXPECT_EQ(file_bytes(folder / "moved" / "dice.pmr"), new_text);
+    EXPECT_EQ(file_bytes(folder / "elsewhere" / "dice.pmr"), "elsewhere's own\r\n");
+    EXPECT_EQ(tree(folder.path()),
+              (std::vector<std::string>{"chosen", "elsewhere", "elsewhere/dice.pmr", "moved",
+                                        "moved/dice.pmr"}));
+}
+
+TEST(FileReplace, a_file_swapped_for_a_link_meanwhile_is_replaced_not_followed)
+{
+    temp_folder folder;
+    std::filesystem::create_directory(folder / "chosen");
+    std::filesystem::create_directory(folder / "elsewhere");
+    file_write(folder / "chosen" / "dice.pmr", "old\r\n");
+    file_write(folder / "elsewhere" / "dice.pmr", "elsewhere's own\r\n");
+    swapping_calls calls([&folder] {
+        std::filesystem::remove(folder / "chosen" / "dice.pmr");
+        std::filesystem::create_symlink("../elsewhere/dice.pmr", folder / "chosen" / "dice.pmr");
+    });
+    EXPECT_EQ(file_replace(folder / "chosen" / "dice.pmr", new_text, calls), std::nullopt);
+    EXPECT_FALSE(std::filesystem::is_symlink(folder / "chosen" / "dice.pmr"));
+    EXPECT_EQ(file_bytes(folder / "chosen" / "dice.pmr"), new_text);
+    EXPECT_EQ(file_bytes(folder / "elsewhere" / "dice.pmr"), "elsewhere's own\r\n");
+}

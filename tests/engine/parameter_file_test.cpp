@@ -258,7 +258,12 @@ TEST(ParameterLoad, unopenable_paths_change_nothing)
     temp_folder folder;
     std::filesystem::create_directory(folder / "a folder.pmr");
     ASSERT_EQ(::mkfifo((folder / "pipe.pmr").c_str(), 0600), 0);
-    for (const char* name : {"missing.pmr", "a folder.pmr", "pipe.pmr"}) {
+    const std::vector<std::pair<const char*, file_cause>> paths = {
+        {"missing.pmr", file_cause::not_found},
+        {"a folder.pmr", file_cause::is_folder},
+        {"pipe.pmr", file_cause::other},
+    };
+    for (const auto& [name, cause] : paths) {
         SCOPED_TRACE(name);
         const auto before = distinct_state();
         auto state = before;
@@ -266,7 +271,8 @@ TEST(ParameterLoad, unopenable_paths_change_nothing)
         const auto error = parameter_load(folder / name, state, interval);
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->problem, cannot_open);
-        EXPECT_FALSE(error->detail.empty());
+        EXPECT_EQ(error->cause, cause);
+        EXPECT_EQ(error->detail.empty(), cause != file_cause::other);
         EXPECT_EQ(state, before);
         EXPECT_EQ(interval, 700);
     }

@@ -123,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             violated("a failed load changed the state or the interval");
         using enum vexel::file_problem;
         if (error->problem == cannot_write || error->problem == write_protected ||
-            error->problem == may_be_incomplete)
+            error->problem == may_be_incomplete || error->problem == shared_folder_refused)
             violated("a load reported a write problem");
         if (error->problem != vexel::file_problem::cannot_open &&
             (error->number < 1 || error->number > vexel::parameter_count || error->line < 1 ||
