@@ -35,6 +35,16 @@ dice_state startup_state(rgb window_background)
     return state;
 }
 
+bool dice_count_in_range(int dice_count)
+{
+    return dice_count >= 1 && dice_count <= dice_max;
+}
+
+bool interval_in_range(int interval_ms)
+{
+    return interval_ms >= interval_min_ms && interval_ms <= interval_max_ms;
+}
+
 bool weight_in_range(int weight)
 {
     return weight >= 0 && weight <= weight_max;
@@ -48,45 +58,28 @@ bool weights_all_zero(std::span<const std::int16_t> weights)
 namespace
 {
 
+// Rebuilds every die's running totals from its weights, whatever the dice count.
 template <std::size_t N>
-void cumulate(const std::array<std::int16_t, N>& weights, std::array<std::int16_t, N>& cum)
+void cumulate(const std::array<std::array<std::int16_t, N>, dice_max>& weights,
+              std::array<std::array<std::int16_t, N>, dice_max>& cumulative)
 {
-    cum[0] = weights[0];
-    for (std::size_t i = 1; i < N; ++i)
-        cum[i] = static_cast<std::int16_t>(weights[i] + cum[i - 1]);
-}
-
-template <std::size_t N> bool table_valid(const std::array<std::int16_t, N>& weights)
-{
-    const bool in_range = std::all_of(weights.begin(), weights.end(),
-                                      [](std::int16_t w) { return weight_in_range(w); });
-    const bool any_set =
-        std::any_of(weights.begin(), weights.end(), [](std::int16_t w) { return w != 0; });
-    return in_range && any_set;
+    for (std::size_t d = 0; d < dice_max; ++d) {
+        cumulative[d][0] = weights[d][0];
+        for (std::size_t i = 1; i < N; ++i)
+            cumulative[d][i] = static_cast<std::int16_t>(weights[d][i] + cumulative[d][i - 1]);
+    }
 }
 
 } // namespace
 
 void face_cumulative_make(dice_state& state)
 {
-    for (int d = 1; d <= dice_max; ++d)
-        cumulate(state.face_weights[die_index(d)], state.face_cumulative[die_index(d)]);
+    cumulate(state.face_weights, state.face_cumulative);
 }
 
 void color_cumulative_make(dice_state& state)
 {
-    for (int d = 1; d <= dice_max; ++d)
-        cumulate(state.color_weights[die_index(d)], state.color_cumulative[die_index(d)]);
-}
-
-bool dice_state_valid(const dice_state& state)
-{
-    if (state.dice_count < 1 || state.dice_count > dice_max)
-        return false;
-    return std::all_of(state.face_weights.begin(), state.face_weights.end(),
-                       [](const face_table& t) { return table_valid(t); }) &&
-           std::all_of(state.color_weights.begin(), state.color_weights.end(),
-                       [](const color_table& t) { return table_valid(t); });
+    cumulate(state.color_weights, state.color_cumulative);
 }
 
 } // namespace vexel

@@ -77,16 +77,22 @@ void initial_weights_set(dice_state& state);
 // die, the palette around the window's background, and tables built to match.
 dice_state startup_state(rgb window_background);
 
+// The limits the rest of the program relies on, in one place: the settings dialog
+// keeps to them and a loaded file must.
+//
+// A dice count the roll, the layout and the settings dialog know: 1..dice_max.
+bool dice_count_in_range(int dice_count);
+// A roll interval the settings dialog offers: interval_min_ms..interval_max_ms.
+bool interval_in_range(int interval_ms);
 // A weight the settings dialog can show and the roll can draw from: 0..weight_max.
 bool weight_in_range(int weight);
-// A table whose weights are all 0 cannot be drawn from: the dialog and the file refuse it.
+// True when every weight of a table is 0. Such a table gives the roll nothing to draw
+// from (it would show the last face or colour every time), so the settings dialog
+// never leaves one and a loaded file may not bring one. With weights in range, a
+// table that is not all zero also has a total of 1..1000 (faces) or 1..800 (colours).
 bool weights_all_zero(std::span<const std::int16_t> weights);
 
 void face_cumulative_make(dice_state& state);
 void color_cumulative_make(dice_state& state);
-
-// True when n, every weight and every table total are values the program itself
-// could have produced: what a loaded file must satisfy before it is accepted.
-bool dice_state_valid(const dice_state& state);
 
 } // namespace vexel

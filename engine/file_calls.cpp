@@ -11,9 +11,9 @@
 namespace vexel
 {
 
-int file_calls::create(const char* path)
+int file_calls::create(int folder, const char* name)
 {
-    return ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    return ::openat(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
 }
 
 int file_calls::fchown(int fd, uid_t owner, gid_t group)
@@ -46,9 +46,9 @@ int file_calls::close(int fd)
     return ::close(fd);
 }
 
-int file_calls::rename(const char* from, const char* to)
+int file_calls::rename(int folder, const char* from, const char* to)
 {
-    return ::rename(from, to);
+    return ::renameat(folder, from, folder, to);
 }
 
 } // namespace vexel

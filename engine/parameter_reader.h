@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "parameter_file.h"
+#include "file_error.h"
 
 #include <cstdint>
 #include <cstdio>

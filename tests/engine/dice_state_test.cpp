@@ -15,7 +15,8 @@ TEST(DiceState, startup_tables_are_those_of_an_ordinary_die_on_colour_0)
     for (int d = 1; d <= dice_max; ++d) {
         EXPECT_EQ(state.face_cumulative[die_index(d)],
                   (face_table{0, 50, 100, 150, 200, 250, 300, 300, 300, 300}));
-        EXPECT_EQ(state.color_cumulative[die_index(d)], (color_table{50, 50, 50, 50, 50, 50, 50, 50}));
+        EXPECT_EQ(state.color_cumulative[die_index(d)],
+                  (color_table{50, 50, 50, 50, 50, 50, 50, 50}));
     }
     EXPECT_EQ(state.palette,
               (std::array<rgb, color_count>{0xF0F0F0, 0xFF0000, 0xFFFF00, 0x00FF00, 0x00FFFF,
@@ -80,40 +81,47 @@ TEST(DiceState, rebuild_covers_dice_beyond_n)
     EXPECT_EQ(state.color_cumulative[2], (color_table{8, 15, 21, 26, 30, 33, 35, 36}));
 }
 
-struct validity_case {
+// The limits the program relies on, each tested at its edges.
+struct limit_case {
     const char* name;
-    friend void PrintTo(const validity_case& c, std::ostream* out) { *out << c.name; }
-    std::function<void(dice_state&)> change;
-    bool valid;
+    friend void PrintTo(const limit_case& c, std::ostream* out) { *out << c.name; }
+    std::function<bool(int)> in_range;
+    int lowest;
+    int highest;
 };
 
-class StateValid : public testing::TestWithParam<validity_case>
+class Limit : public testing::TestWithParam<limit_case>
 {
 };
 
-TEST_P(StateValid, accepts_only_what_the_program_could_have_produced)
+TEST_P(Limit, holds_from_its_lowest_to_its_highest_value_and_no_further)
 {
-    auto state = startup_state(0xF0F0F0);
-    GetParam().change(state);
-    EXPECT_EQ(dice_state_valid(state), GetParam().valid);
+    const auto& c = GetParam();
+    EXPECT_FALSE(c.in_range(c.lowest - 1));
+    EXPECT_TRUE(c.in_range(c.lowest));
+    EXPECT_TRUE(c.in_range(c.highest));
+    EXPECT_FALSE(c.in_range(c.highest + 1));
+    EXPECT_FALSE(c.in_range(-32768));
+    EXPECT_FALSE(c.in_range(32767));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StateValid,
-    testing::Values(
-        validity_case{"startup", [](dice_state&) {}, true},
-        validity_case{"one_die", [](dice_state& s) { s.dice_count = 1; }, true},
-        validity_case{"no_dice", [](dice_state& s) { s.dice_count = 0; }, false},
-        validity_case{"four_dice", [](dice_state& s) { s.dice_count = 4; }, false},
-        validity_case{"weight_100", [](dice_state& s) { s.face_weights[0][0] = 100; }, true},
-        validity_case{"weight_101", [](dice_state& s) { s.face_weights[0][0] = 101; }, false},
-        validity_case{"negative_colour_weight", [](dice_state& s) { s.color_weights[2][7] = -1; },
-                      false},
-        validity_case{"all_zero_faces_of_a_hidden_die",
-                      [](dice_state& s) {
-                          s.dice_count = 1;
-                          s.face_weights[2] = {};
-                      },
-                      false},
-        validity_case{"all_zero_colours", [](dice_state& s) { s.color_weights[1] = {}; }, false}),
-    [](const testing::TestParamInfo<validity_case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Limits, Limit,
+                         testing::Values(limit_case{"dice_count", dice_count_in_range, 1, 3},
+                                         limit_case{"interval", interval_in_range, 50, 1000},
+                                         limit_case{"weight", weight_in_range, 0, 100}),
+                         [](const testing::TestParamInfo<limit_case>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(WeightsAllZero, only_a_table_without_any_weight)
+{
+    EXPECT_TRUE(weights_all_zero(face_table{}));
+    EXPECT_TRUE(weights_all_zero(color_table{}));
+    EXPECT_FALSE(weights_all_zero(face_table{0, 0, 0, 0, 0, 0, 0, 0, 0, 1}));
+    EXPECT_FALSE(weights_all_zero(color_table{1, 0, 0, 0, 0, 0, 0, 0}));
+    // Any other value counts as a weight here; whether it is in range is another rule.
+    EXPECT_FALSE(weights_all_zero(color_table{0, 0, 0, -1, 0, 0, 0, 0}));
+    const auto startup = startup_state(0xF0F0F0);
+    EXPECT_FALSE(weights_all_zero(startup.face_weights[0]));
+    EXPECT_FALSE(weights_all_zero(startup.color_weights[2]));
+}

@@ -12,9 +12,9 @@ int failing_calls::fail()
     return -1;
 }
 
-int failing_calls::create(const char* path)
+int failing_calls::create(int folder, const char* name)
 {
-    return failing_ == call::create ? fail() : file_calls::create(path);
+    return failing_ == call::create ? fail() : file_calls::create(folder, name);
 }
 
 int failing_calls::fchown(int fd, uid_t owner, gid_t group)
@@ -57,7 +57,7 @@ int failing_calls::close(int fd)
     return failing_ == call::close ? fail() : result;
 }
 
-int failing_calls::rename(const char* from, const char* to)
+int failing_calls::rename(int folder, const char* from, const char* to)
 {
-    return failing_ == call::rename ? fail() : file_calls::rename(from, to);
+    return failing_ == call::rename ? fail() : file_calls::rename(folder, from, to);
 }

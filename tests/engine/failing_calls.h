@@ -13,14 +13,14 @@ class failing_calls final : public vexel::file_calls
     enum class call { create, fchown, fchmod, ftruncate, write, fsync, close, rename };
     failing_calls(call failing, int error) : failing_(failing), error_(error) {}
 
-    int create(const char* path) override;
+    int create(int folder, const char* name) override;
     int fchown(int fd, uid_t owner, gid_t group) override;
     int fchmod(int fd, mode_t mode) override;
     int ftruncate(int fd, off_t length) override;
     ssize_t write(int fd, const void* data, std::size_t size) override;
     int fsync(int fd) override;
     int close(int fd) override;
-    int rename(const char* from, const char* to) override;
+    int rename(int folder, const char* from, const char* to) override;
 
     static constexpr std::size_t bytes_before_failure = 20;
 

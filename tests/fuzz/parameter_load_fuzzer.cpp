@@ -55,6 +55,26 @@ bool sums_match(const std::array<std::int16_t, N>& weights, const std::array<std
     return true;
 }
 
+// Every limit the rest of the program relies on (dice_state.h): a dice count it can
+// lay out and roll, weights the settings dialog can show, and no table without any
+// weight, whose total the roll could not draw from.
+template <std::size_t N> bool table_usable(const std::array<std::int16_t, N>& weights)
+{
+    return std::all_of(weights.begin(), weights.end(),
+                       [](std::int16_t w) { return vexel::weight_in_range(w); }) &&
+           !vexel::weights_all_zero(weights);
+}
+
+bool state_usable(const vexel::dice_state& state)
+{
+    if (!vexel::dice_count_in_range(state.dice_count))
+        return false;
+    for (std::size_t d = 0; d < vexel::dice_max; ++d)
+        if (!table_usable(state.face_weights[d]) || !table_usable(state.color_weights[d]))
+            return false;
+    return true;
+}
+
 bool tables_match(const vexel::dice_state& state)
 {
     for (std::size_t d = 0; d < vexel::dice_max; ++d)
@@ -103,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             violated("a failed load changed the state or the interval");
         using enum vexel::file_problem;
         if (error->problem == cannot_write || error->problem == write_protected ||
-            error->problem == may_be_incomplete)
+            error->problem == may_be_incomplete || error->problem == shared_folder_refused)
             violated("a load reported a write problem");
         if (error->problem != vexel::file_problem::cannot_open &&
             (error->number < 1 || error->number > vexel::parameter_count || error->line < 1 ||
@@ -111,9 +131,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             violated("the error names a number or line the file does not have");
         return 0;
     }
-    if (!vexel::dice_state_valid(state))
+    if (!state_usable(state))
         violated("a load accepted a dice count, weight or table the program cannot use");
-    if (interval < vexel::interval_min_ms || interval > vexel::interval_max_ms)
+    if (!vexel::interval_in_range(interval))
         violated("a load accepted an interval outside 50..1000");
     if (!tables_match(state))
         violated("the cumulative tables do not match the loaded weights");

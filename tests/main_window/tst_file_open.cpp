@@ -130,7 +130,8 @@ void TestFileOpen::refused_named_file_warns_and_keeps_the_start_up_state_data()
 {
     QTest::addColumn<QByteArray>("content"); // empty: no file at all
     QTest::addColumn<QString>("reason");
-    QTest::newRow("missing file") << QByteArray() << QStringLiteral("ファイルを開けません。");
+    QTest::newRow("missing file") << QByteArray()
+                                  << QStringLiteral("ファイルまたはフォルダーが見つかりません。");
     QTest::newRow("one die, then letters on line 12")
         << parameter_text("1,300", 12, "50,x,50")
         << QStringLiteral("12 行目に数値でないものがあります。");

@@ -206,7 +206,8 @@ void TestHostileFiles::failure_warns_changes_nothing_and_next_commands_work_data
     QTest::addColumn<int>("size_limit"); // bytes a file may grow to; 0 for no limit
     QTest::addColumn<QString>("reason");
 
-    const QString cannot_open = QStringLiteral("ファイルを開けません。");
+    const QString a_folder = QStringLiteral("フォルダーです。ファイル名を指定してください。");
+    const QString not_found = QStringLiteral("ファイルまたはフォルダーが見つかりません。");
     const QString ends_early =
         QStringLiteral("ファイルが途中で終わっています（数値は 56 個必要です）。");
 
@@ -220,16 +221,16 @@ void TestHostileFiles::failure_warns_changes_nothing_and_next_commands_work_data
         << true << "protected.pmr" << int(Prepared::read_only_file) << one_die_text << 0
         << QStringLiteral("ファイルは書き込み禁止になっています。");
     QTest::newRow("save: target is a folder")
-        << true << "dice.pmr" << int(Prepared::folder) << QByteArray() << 0 << cannot_open;
+        << true << "dice.pmr" << int(Prepared::folder) << QByteArray() << 0 << a_folder;
     QTest::newRow("save: folder does not exist")
-        << true << "gone/dice.pmr" << int(Prepared::nothing) << QByteArray() << 0 << cannot_open;
+        << true << "gone/dice.pmr" << int(Prepared::nothing) << QByteArray() << 0 << not_found;
     // A copy that stopped four bytes short: the last number and the line end are lost.
     QTest::newRow("load: file cut inside its last line")
         << false << "cut.pmr" << int(Prepared::file) << one_die_text.chopped(4) << 0 << ends_early;
     QTest::newRow("load: empty file")
         << false << "empty.pmr" << int(Prepared::file) << QByteArray() << 0 << ends_early;
     QTest::newRow("load: target is a folder")
-        << false << "dice.pmr" << int(Prepared::folder) << QByteArray() << 0 << cannot_open;
+        << false << "dice.pmr" << int(Prepared::folder) << QByteArray() << 0 << a_folder;
 }
 
 void TestHostileFiles::failure_warns_changes_nothing_and_next_commands_work()

@@ -574,7 +574,8 @@ void TestMainWindow::failed_load_warns_and_changes_nothing_data()
 {
     QTest::addColumn<QByteArray>("content"); // empty: no file at all
     QTest::addColumn<QString>("reason");
-    QTest::newRow("missing file") << QByteArray() << QStringLiteral("ファイルを開けません。");
+    QTest::newRow("missing file") << QByteArray()
+                                  << QStringLiteral("ファイルまたはフォルダーが見つかりません。");
     QTest::newRow("letters on line 3") << parameter_text("3,50", 3, "x,0,0")
                                        << QStringLiteral("3 行目に数値でないものがあります。");
     QTest::newRow("four dice on line 1")

@@ -5,19 +5,59 @@
 
 #include <QDir>
 
+namespace
+{
+
+// The common causes in words of their own; empty for any other.
+QString cause_text(vexel::file_cause cause)
+{
+    using vexel::file_cause;
+    switch (cause) {
+    case file_cause::not_found:
+        return QStringLiteral("ファイルまたはフォルダーが見つかりません。");
+    case file_cause::is_folder:
+        return QStringLiteral("フォルダーです。ファイル名を指定してください。");
+    case file_cause::no_permission:
+        return QStringLiteral("アクセス許可がありません。");
+    case file_cause::read_only_file_system:
+        return QStringLiteral("読み取り専用のファイルシステムです。");
+    case file_cause::disk_full:
+        return QStringLiteral("ディスクの空き領域が足りません。");
+    case file_cause::name_too_long:
+        return QStringLiteral("ファイル名が長すぎます。");
+    case file_cause::too_many_links:
+        return QStringLiteral("シンボリックリンクが多すぎます。");
+    case file_cause::other:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
 QString file_error_reason(const vexel::file_error& error)
 {
     using vexel::file_problem;
+    const QString cause = cause_text(error.cause);
     switch (error.problem) {
     case file_problem::cannot_open:
-        return QStringLiteral("ファイルを開けません。");
+        return cause.isEmpty() ? QStringLiteral("ファイルを開けません。") : cause;
     case file_problem::cannot_write:
-        return QStringLiteral("ファイルに書き込めません。");
+        return cause.isEmpty() ? QStringLiteral("ファイルに書き込めません。") : cause;
     case file_problem::write_protected:
+        // The file's own protection says more than "no permission" does.
+        if (error.cause == vexel::file_cause::read_only_file_system)
+            return cause;
         return QStringLiteral("ファイルは書き込み禁止になっています。");
-    case file_problem::may_be_incomplete:
-        return QStringLiteral(
+    case file_problem::may_be_incomplete: {
+        // Why the write stopped, then what that left behind.
+        const QString left_behind = QStringLiteral(
             "書き込みが途中で失敗したため、ファイルの内容が不完全になっているおそれがあります。");
+        return cause + left_behind;
+    }
+    case file_problem::shared_folder_refused:
+        return QStringLiteral(
+            "共有フォルダーにある他のユーザーのリンクまたはファイルには保存できません。");
     case file_problem::ends_early:
         return QStringLiteral("ファイルが途中で終わっています（数値は %1 個必要です）。")
             .arg(vexel::parameter_count);

@@ -184,7 +184,7 @@ void MainWindow::menus_create()
 
 void MainWindow::dice_arrange()
 {
-    if (state_.dice_count < 1 || state_.dice_count > vexel::dice_max)
+    if (!vexel::dice_count_in_range(state_.dice_count))
         return;
     const auto& layout = dice_layouts[vexel::die_index(state_.dice_count)];
     for (int d = 1; d <= vexel::dice_max; ++d) {
