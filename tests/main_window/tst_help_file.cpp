@@ -1,7 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
+#include "dice_state.h"
+
 #include <QFile>
+#include <QRegularExpression>
 #include <QGuiApplication>
 #include <QSet>
 #include <QTextBlock>
@@ -37,6 +40,7 @@ class TestHelpFile : public QObject
     void help_covers_each_topic_data();
     void help_covers_each_topic();
     void example_file_is_the_start_up_settings();
+    void colours_have_the_names_the_program_speaks();
 };
 
 void TestHelpFile::build_puts_the_help_file_beside_the_program()
@@ -106,6 +110,33 @@ void TestHelpFile::example_file_is_the_start_up_settings()
     // QTextDocument keeps a <pre> block's line breaks as U+2029 paragraph ends.
     QVERIFY(text.contains(lines.join(QChar(QChar::ParagraphSeparator))) ||
             text.contains(lines.join(QLatin1Char('\n'))));
+}
+
+void TestHelpFile::colours_have_the_names_the_program_speaks()
+{
+    // The colour table's rows read "<tr><td>6</td><td>赤紫</td></tr>", where a name
+    // may be followed by a remark in brackets; the sentence on what is spoken lists
+    // colours 1 to 7 as 「赤」「黄」...
+    const QString help = QString::fromUtf8(file_read(QStringLiteral(HELP_SOURCE)));
+    const qsizetype start = help.indexOf(QStringLiteral("<a name=\"colors\">"));
+    QVERIFY(start >= 0);
+    const QString colours = help.mid(start, help.indexOf(QStringLiteral("</table>"), start) - start);
+    QStringList table(vexel::color_count);
+    const QRegularExpression row(QStringLiteral("<tr><td>([0-7])</td><td>([^（<]+)"));
+    for (auto it = row.globalMatch(colours); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        table[match.captured(1).toInt()] = match.captured(2);
+    }
+    QStringList spoken;
+    for (std::size_t i = 0; i < vexel::color_names.size(); ++i) {
+        const std::string_view name = vexel::color_names[i];
+        spoken << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    }
+    QCOMPARE(table, spoken);
+    QStringList quoted;
+    for (qsizetype i = 1; i < spoken.size(); ++i)
+        quoted << QStringLiteral("「%1」").arg(spoken[i]);
+    QVERIFY2(help.contains(quoted.join(QString())), qPrintable(quoted.join(QString())));
 }
 
 QTEST_MAIN(TestHelpFile)
