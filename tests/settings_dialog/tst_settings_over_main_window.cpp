@@ -9,6 +9,7 @@
 #include "settings_dialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -108,6 +109,28 @@ class TestSettingsOverMainWindow : public QObject
             QCOMPARE(texts(dialog, stem, "_value"), texts_of(colour_zero_only));
             QCOMPARE(texts(dialog, stem, "_share"), colour_zero_rates);
         }
+    }
+
+    void the_keyboard_starts_on_the_chosen_dice_count_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addRow("one die") << 1;
+        QTest::addRow("two dice") << 2;
+        QTest::addRow("three dice") << 3;
+    }
+    void the_keyboard_starts_on_the_chosen_dice_count()
+    {
+        QFETCH(int, count);
+        vexel::dice_state state = main_->state();
+        state.dice_count = static_cast<std::int16_t>(count);
+        main_->settings_apply(state, 50);
+        SettingsDialog& dialog = open();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(QApplication::focusWidget(),
+                 find<QWidget>(dialog, QStringLiteral("dice_count_%1").arg(count)));
+        // Arrow keys move between the options; the interval stays as it was.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(find<QSpinBox>(dialog, "interval_spinner")->value(), 50);
     }
 
     void opening_with_one_die_greys_dice_2_and_3_showing_their_weights()

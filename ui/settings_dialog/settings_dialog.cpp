@@ -115,6 +115,9 @@ SettingsDialog::SettingsDialog(const vexel::dice_state& state, int interval_ms, 
 
     owner_disable();
     state_show(interval_ms);
+    // The keyboard starts on the chosen dice count, the first control in tab order,
+    // not on the spinner, where an arrow key would change the interval unnoticed.
+    dice_count_options_.at(vexel::die_index(state_.dice_count))->setFocus();
 }
 
 WeightTable& SettingsDialog::table(int die, WeightKind kind) const
