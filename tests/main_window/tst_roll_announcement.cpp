@@ -5,6 +5,7 @@
 #include "main_window.h"
 #include "main_window_helpers.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
@@ -48,6 +49,8 @@ class TestRollAnnouncement : public QObject
     void stop_announces_each_shown_die();
     // Twenty announcements a second would drown everything else the reader says.
     void ticks_announce_nothing();
+    // Each event goes to every assistive tool on the desktop, which must process it.
+    void rolling_sends_no_accessibility_events_for_the_dice();
 };
 
 void TestRollAnnouncement::start_announces_the_new_caption()
@@ -113,6 +116,31 @@ void TestRollAnnouncement::ticks_announce_nothing()
 
     QCOMPARE(announced.size(), 1);
     QCOMPARE(announced.at(0).at(0).toString(), QStringLiteral("STOP"));
+}
+
+void TestRollAnnouncement::rolling_sends_no_accessibility_events_for_the_dice()
+{
+    // A changed accessible name is an event for every assistive tool; a label's text
+    // changes are none while it has a name of its own. So the names must hold still.
+    MainWindow window;
+    dice_load(window, 3, loaded_dice{{{7, 1}, {8, 2}, {9, 3}}});
+    QStringList names_while_rolling;
+    QStringList texts_while_rolling;
+    connect(&roll_timer(window), &QTimer::timeout, &window, [&] {
+        for (int d = 1; d <= 3; ++d) {
+            names_while_rolling << die(window, d).accessibleName();
+            texts_while_rolling << die(window, d).text();
+        }
+    });
+    start_stop_button(window).click();
+    QTRY_VERIFY(texts_while_rolling.size() >= 6);
+    start_stop_button(window).click();
+
+    QCOMPARE(names_while_rolling, QStringList(names_while_rolling.size(), QStringLiteral("1")));
+    QCOMPARE(texts_while_rolling.mid(0, 3), (QStringList{"7", "8", "9"}));
+    // At STOP the names are true again.
+    for (int d = 1; d <= 3; ++d)
+        QCOMPARE(die(window, d).accessibleName(), QString::number(6 + d));
 }
 
 QTEST_MAIN(TestRollAnnouncement)

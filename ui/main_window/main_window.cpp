@@ -236,12 +236,21 @@ void MainWindow::start_stop()
         start_stop_button_->setText(QStringLiteral("START"));
         roll_timer_->stop();
         state_commands_enable(true);
+        dice_names_update();
         announcer_->announce(roll_result());
     } else {
         start_stop_button_->setText(QStringLiteral("STOP"));
         roll_timer_->start();
         state_commands_enable(false);
         announcer_->announce(start_stop_button_->text());
+    }
+}
+
+void MainWindow::dice_names_update()
+{
+    for (QLabel* const die : dice_) {
+        if (die->accessibleName() != die->text())
+            die->setAccessibleName(die->text());
     }
 }
 
@@ -282,8 +291,9 @@ void MainWindow::set_die_text(int die, std::string_view text)
     const QString caption = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     if (label->text() == caption)
         return;
+    // The accessible name stays what it was until the dice stop: a name change is an
+    // event for every screen reader on the desktop, twenty a second while rolling.
     label->setText(caption);
-    label->setAccessibleName(caption);
 }
 
 void MainWindow::set_die_color(int die, vexel::rgb color)

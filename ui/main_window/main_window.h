@@ -94,6 +94,8 @@ class MainWindow : public QMainWindow, private vexel::dice_display
     void failure_report(const QString& command, const QString& what, const QString& path,
                         const vexel::file_error& error);
     std::optional<QString> droppable_file(const QDropEvent& event) const;
+    // Each die's accessible name is its digit, made true again when the dice stop.
+    void dice_names_update();
     QString roll_result() const;
     // The palette index of the colour die shows, for the screen reader to name.
     int shown_color(const QLabel& die) const;
