@@ -36,6 +36,12 @@ for package in libqt6widgets6 libqt6svg6 qt6-qpa-plugins qt6-translations-l10n \
   fonts-ipafont-gothic libc6; do
   check "depends on $package" grep -Eq "(^|, )$package( |,|$)" <<<"$depends"
 done
+# Each package once: dpkg-shlibdeps adds the linked libraries with their versions,
+# so a name listed by hand as well would appear twice.
+repeated=$(sed -E 's/ *\([^)]*\)//g; s/ *\| */\n/g; s/, */\n/g' <<<"$depends" | sort | uniq -d |
+  paste -sd ' ')
+[ -z "$repeated" ] || echo "listed more than once: $repeated"
+check "Depends names each package once" test -z "$repeated"
 check "recommends qt6-wayland" \
   grep -Eq "(^|, )qt6-wayland( |,|$)" <<<"$(dpkg-deb -f "$deb" Recommends)"
 check "package named vexel" test "$(dpkg-deb -f "$deb" Package)" = vexel
