@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 
 # Packs the build with CPack, inside the build folder, and checks the .deb: that it
-# carries the installed tree with its manual, copyright and changelog, depends on
+# carries the installed tree with its manual, copyright and changelog, that its
+# desktop entry names /usr/games/vexel in full, depends on
 # what a fresh system lacks to show the program (the Qt 6 runtime and its platform
 # plugins, Qt's Japanese texts and a Japanese font), recommends Qt's Wayland plugin,
 # leaves the desktop databases to dpkg's triggers, and that lintian finds no error
@@ -35,6 +36,12 @@ for package in libqt6widgets6 libqt6svg6 qt6-qpa-plugins qt6-translations-l10n \
   fonts-ipafont-gothic libc6; do
   check "depends on $package" grep -Eq "(^|, )$package( |,|$)" <<<"$depends"
 done
+# Each package once: dpkg-shlibdeps adds the linked libraries with their versions,
+# so a name listed by hand as well would appear twice.
+repeated=$(sed -E 's/ *\([^)]*\)//g; s/ *\| */\n/g; s/, */\n/g' <<<"$depends" | sort | uniq -d |
+  paste -sd ' ')
+[ -z "$repeated" ] || echo "listed more than once: $repeated"
+check "Depends names each package once" test -z "$repeated"
 check "recommends qt6-wayland" \
   grep -Eq "(^|, )qt6-wayland( |,|$)" <<<"$(dpkg-deb -f "$deb" Recommends)"
 check "package named vexel" test "$(dpkg-deb -f "$deb" Package)" = vexel
@@ -51,6 +58,12 @@ for path in "./usr/$program_dir/vexel" "./usr/$program_dir/vexel.hlp" \
 done
 check "carries ./usr/$command_dir/vexel as a relative symlink" \
   grep -Eq "^l.* \./usr/$command_dir/vexel -> [^/]" <<<"$contents"
+# Root's PATH on Debian has no /usr/games: the menu entry names the command in full.
+exec_line=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/applications/$app_id.desktop" |
+  sed -n 's/^Exec=//p')
+echo "desktop entry: Exec=$exec_line"
+check "desktop entry runs /usr/$command_dir/vexel by its full path" \
+  test "$exec_line" = "/usr/$command_dir/vexel %f"
 
 # The MIME and desktop databases are rebuilt by the triggers of shared-mime-info and
 # desktop-file-utils; a script of the package's own would only duplicate them.

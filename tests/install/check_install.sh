@@ -6,7 +6,8 @@
 # checks what a desktop needs from it: the program with its help file, the command
 # on PATH, its manual page, a valid desktop entry and AppStream file, the icon in
 # every hicolor size, and the *.pmr file type that makes a file manager open
-# settings files with the program.
+# settings files with the program, also for root, whose PATH has no games folder:
+# a second install into a prefix that needs quoting, opened through GLib.
 # Usage: check_install.sh <build dir> <application id> <program dir below the prefix>
 #                         <command dir below the prefix>
 set -euo pipefail
@@ -95,8 +96,11 @@ desktop=$root/share/applications/$app_id.desktop
 check "desktop entry installed" test -f "$desktop"
 check "desktop entry valid" desktop-file-validate "$desktop"
 entry() { sed -n "s/^$1=//p" "$desktop"; }
-check "desktop entry runs the command on PATH with the opened file" \
-  test "$(entry Exec)" = "vexel %f"
+# Exec= names the installed command in full: root's PATH on Debian has no /usr/games.
+check "desktop entry runs the installed command by its full path with the opened file" \
+  test "$(entry Exec)" = "/usr/$command_dir/vexel %f"
+check "desktop entry's command is the installed one" \
+  test "$(readlink -f "$stage$(entry Exec | cut -d' ' -f1)")" = "$(readlink -f "$program")"
 check "desktop entry names the installed icon" test "$(entry Icon)" = "$app_id"
 check "desktop entry has a Japanese name" test -n "$(entry 'Name\[ja\]')"
 check "desktop entry has a Japanese comment" test -n "$(entry 'Comment\[ja\]')"
@@ -139,13 +143,27 @@ check "file type has a Japanese comment" \
 check "desktop entry lists the file type" \
   bash -c '[[ ";$1" == *";$2;"* ]]' _ "$(entry MimeType)" "$type"
 
+# As root sees it, whose PATH on Debian has no games folder: a second install, into a
+# real prefix whose name needs quoting in Exec= (a space and a quote), and every
+# games folder taken off PATH. GLib leaves out an entry whose command it cannot find,
+# and then opens the file with something else (a text editor).
+prefix="$scratch/prefix/Vexel's games"
+env -u DESTDIR cmake --install "$build" --prefix "$prefix" >/dev/null
+prefix_desktop=$prefix/share/applications/$app_id.desktop
+prefix_exec=$(sed -n 's/^Exec=//p' "$prefix_desktop")
+echo "Exec= under a prefix that needs quoting: $prefix_exec"
+check "desktop entry quotes a command path that holds a space or a quote" \
+  test "$prefix_exec" = "\"$prefix/$command_dir/vexel\" %f"
+check "desktop entry with a quoted command valid" desktop-file-validate "$prefix_desktop"
+root_path=$(tr ':' '\n' <<<"$PATH" | grep -v '/games/*$' | paste -sd:)
+
 data=$scratch/data
 mkdir -p "$data/mime/packages" "$data/applications" "$data/home" "$scratch/files"
-cp "$mime" "$data/mime/packages/"
-cp "$desktop" "$data/applications/"
+cp "$prefix/share/mime/packages/$app_id.xml" "$data/mime/packages/"
+cp "$prefix_desktop" "$data/applications/"
 desktop_env() {
   env LC_ALL=C.UTF-8 XDG_DATA_HOME="$data/home" XDG_DATA_DIRS="$data" XDG_CONFIG_HOME="$data/home" \
-    XDG_CONFIG_DIRS="$data" PATH="$root/$command_dir:$PATH" "$@"
+    XDG_CONFIG_DIRS="$data" PATH="$root_path" "$@"
 }
 check "shared-mime-info builds its database from the file type" \
   desktop_env update-mime-database "$data/mime"
@@ -154,14 +172,39 @@ check "database matches *.pmr to the file type" \
   "$data/mime/globs2"
 check "desktop database takes the entry" \
   desktop_env update-desktop-database "$data/applications"
-printf '3,50\r\n' >"$scratch/files/サイコロ.pmr"
-content_type=$(desktop_env gio info -a standard::content-type "$scratch/files/サイコロ.pmr" |
+pmr_file=$scratch/files/サイコロ.pmr
+printf '3,50\r\n' >"$pmr_file"
+content_type=$(desktop_env gio info -a standard::content-type "$pmr_file" |
   sed -n 's/^ *standard::content-type: //p')
 echo "GLib's type of a .pmr file: $content_type"
 check "GLib gives a .pmr file the file type" test "$content_type" = "$type"
 openers=$(desktop_env gio mime "$type")
 echo "$openers"
-check "GLib opens the file type with the desktop entry" \
+check "with no games folder on PATH, GLib opens the file type with the desktop entry" \
   grep -qE "^Default application for .*: ${app_id//./\\.}\.desktop$" <<<"$openers"
+
+# gio open, as a double-click does: GLib parses Exec= and starts the installed program
+# with the file. The program is found by its own path in /proc and ended by its id.
+opened_by_gio() {
+  local program_real pid="" proc args
+  program_real=$(readlink -f "$prefix/$program_dir/vexel")
+  QT_QPA_PLATFORM=offscreen desktop_env gio open "$pmr_file" || return 1
+  for _ in $(seq 100); do
+    for proc in /proc/[0-9]*; do
+      [ "$(readlink "$proc/exe" 2>/dev/null)" = "$program_real" ] && pid=${proc#/proc/} && break
+    done
+    [ -n "$pid" ] && break
+    sleep 0.2
+  done
+  [ -n "$pid" ] || { echo "gio open started no $program_real"; return 1; }
+  args=$(tr '\0' '\n' <"/proc/$pid/cmdline" | tail -n +2)
+  kill "$pid" 2>/dev/null || true
+  for _ in $(seq 50); do [ -e "/proc/$pid" ] || break; sleep 0.1; done
+  kill -KILL "$pid" 2>/dev/null || true
+  echo "gio open started the program with: $args"
+  [ "$args" = "$pmr_file" ]
+}
+check "with no games folder on PATH, gio open starts the installed program with the file" \
+  opened_by_gio
 
 [ "$failures" -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }
