@@ -9,6 +9,8 @@
 #include "main_window.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QSize>
 
 int main(int argc, char* argv[])
 {
@@ -18,11 +20,17 @@ int main(int argc, char* argv[])
     if (!display_check())
         return 1;
     // The command line is read; Qt is told nothing of it, not even its own options.
+    const qreal desktop_scale = desktop_scale_take_over();
     int qt_argc = 1;
     QApplication app(qt_argc, argv);
     japanese_translation_install();
     japanese_font_substitutes_register();
-    display_scale_apply(command_line.scale());
+    // The scale asked for, or the largest below it at which the main window fits the
+    // screen: its client area and the menu bar on top, about a line of the menu
+    // font high with its margins. Each other window fits itself as it opens.
+    const int menu_twips = (QFontMetrics(QApplication::font("QMenuBar")).height() + 8) * 15;
+    display_scale_apply(display_scale_fitting(MainWindow::client_size + QSize(0, menu_twips),
+                                              nullptr, command_line.scale() * desktop_scale));
     MainWindow window;
     window.show();
     if (command_line.file())

@@ -9,7 +9,7 @@
 #
 # Builds, for release, what it measures, then runs the existing benchmarks and
 # shows their own output before the table:
-#   bench/main_window/startup.sh   start-up to window mapped, CPU over 10 s of
+#   bench/main_window/startup.sh   start-up to window mapped (also at --scale 2), CPU over 10 s of
 #                                  rolling, peak memory (the program against the
 #                                  least Qt program of its shape, under Xvfb) and
 #                                  the roll timer's ticks over 10 s
@@ -89,6 +89,7 @@ ratio_row() { # ratio_row <figure> <ratio or empty> <goal>
 }
 
 startup=$(ratio_after "$work/startup" "start-up to window mapped")
+scaled_startup=$(ratio_after "$work/startup" "start-up at --scale 2")
 cpu=$(ratio_after "$work/startup" "CPU over 10 s of rolling")
 peak=$(ratio_after "$work/startup" "peak resident memory")
 # tick_count's own lines: "<program> <ticks> <milliseconds>".
@@ -102,6 +103,7 @@ churn=$(sed -n 's/^churn growth after warm-up: \(-\?[0-9]*\) kB.*/\1/p' "$work/c
 section "summary: $(uname -n), $(nproc) cores, $(date -u '+%Y-%m-%d %H:%M UTC')"
 printf '%-52s %-14s %-12s %s\n' figure measured goal verdict
 ratio_row "start-up to window mapped, vexel / least" "$startup" 1.10
+ratio_row "start-up at --scale 2, vexel / least at 1x" "$scaled_startup" 1.10
 ratio_row "CPU over 10 s rolling at 50 ms, vexel / least" "$cpu" 1.20
 ratio_row "peak resident memory, vexel / least" "$peak" 1.15
 if [ -z "$ticks" ]; then

@@ -25,6 +25,8 @@ packages=(
   fonts-ipafont-gothic fonts-noto-cjk
   # tests and benchmarks on a private X server, read over AT-SPI
   xvfb xauth x11-utils xdotool
+  # windows inside the screen under real window managers, at a desktop DPI (xrdb)
+  jwm openbox x11-xserver-utils
   dbus at-spi2-core python3-pyatspi
   # the screen reader test: Orca, its speech server and the desktop settings it reads
   orca speech-dispatcher dconf-gsettings-backend gsettings-desktop-schemas procps

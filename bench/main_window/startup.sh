@@ -4,7 +4,8 @@
 
 # Measures the program against the least Qt program of the same shape, alternating
 # between the two, on an X server of its own:
-#   - time from starting the executable to its window being mapped,
+#   - time from starting the executable to its window being mapped, and the same
+#     for the program at --scale 2,
 #   - CPU time used over 10 s of rolling at 50 ms,
 #   - peak resident memory after that,
 #   - ticks of the roll timer over 10 s (in-process, by tick_count).
@@ -42,6 +43,7 @@ export QT_QPA_PLATFORM=xcb
 # Prints "<startup ms> <cpu ms> <peak rss kB>".
 measure() {
   local program=$1
+  shift
   # Map events of top-level windows, read as they arrive.
   local events=$work/events.$RANDOM
   mkfifo "$events"
@@ -51,7 +53,7 @@ measure() {
   exec {fd}<"$events"
   sleep 0.3
   local t0=$EPOCHREALTIME t1="" line=""
-  "$program" >/dev/null 2>&1 &
+  "$program" "$@" >/dev/null 2>&1 &
   local pid=$!
   while IFS= read -r -t 20 -u "$fd" line; do
     [[ $line == MapNotify* ]] && { t1=$EPOCHREALTIME; break; }
@@ -61,6 +63,13 @@ measure() {
   IFS= read -r -t 5 -u "$fd" line
   local window
   window=$(sed -n 's/.*window \(0x[0-9a-f]*\),.*/\1/p' <<<"$line")
+  if [ "${startup_only:-0}" = 1 ]; then
+    kill "$pid" "$xev" 2>/dev/null
+    wait "$pid" "$xev" 2>/dev/null || true
+    exec {fd}<&-
+    awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.1f\n", (b - a) * 1000 }'
+    return 0
+  fi
   local height
   height=$(xwininfo -id "$window" | awk '/Height:/ {print $2}')
   sleep 0.5
@@ -83,8 +92,11 @@ measure() {
 }
 
 echo "display :$xvfb_display, $rounds rounds, alternating"
-: >"$work/vexel" && : >"$work/least"
+: >"$work/vexel" && : >"$work/least" && : >"$work/scaled"
 for round in $(seq "$rounds"); do
+  result=$(startup_only=1 measure "$vexel" --scale 2)
+  echo "$result" >>"$work/scaled"
+  echo "round $round vexel --scale 2: startup $result ms"
   for name in vexel least; do
     program=$vexel
     [ "$name" = least ] && program=$least
@@ -113,6 +125,11 @@ report() { # label column goal unit
 echo
 echo "medians of $rounds runs each:"
 report "start-up to window mapped" 1 1.10 ms
+v=$(column_median scaled 1)
+l=$(column_median least 1)
+awk -v v="$v" -v l="$l" 'BEGIN { r = v / l
+  printf "%-28s vexel %9.1f ms  least %9.1f ms  ratio %.3f  goal <= 1.10  %s\n",
+    "start-up at --scale 2", v, l, r, (r <= 1.10) ? "met" : "NOT MET" }'
 report "CPU over 10 s of rolling" 2 1.20 ms
 report "peak resident memory" 3 1.15 kB
 awk '$1 == "vexel" { printf "%-28s vexel %d ticks in %d ms  goal 199..201  %s\n", "ticks over 10 s", $2, $3,

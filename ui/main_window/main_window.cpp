@@ -6,6 +6,7 @@
 #include "announcer.h"
 #include "app_icon.h"
 #include "dialog_file_chooser.h"
+#include "display_scale.h"
 #include "file_chooser.h"
 #include "file_error_text.h"
 #include "help_viewer.h"
@@ -49,8 +50,8 @@ constexpr std::array<std::array<die_place, vexel::dice_max>, vexel::dice_max> di
     {{{120, 615}, {720, 615}, {1320, 615}}},
 }};
 
-constexpr int client_width = 2040;
-constexpr int client_height = 1080;
+constexpr int client_width = MainWindow::client_size.width();
+constexpr int client_height = MainWindow::client_size.height();
 constexpr int die_top = 0;
 constexpr int die_height = 495;
 constexpr int die_point_size = 24;
@@ -212,7 +213,7 @@ bool MainWindow::rolling() const
 
 void MainWindow::settings_open()
 {
-    auto* const dialog = new SettingsDialog(state_, roll_timer_->interval(), this);
+    auto* const dialog = owned_window_make<SettingsDialog>(this, state_, roll_timer_->interval());
     connect(dialog, &SettingsDialog::applied, this, &MainWindow::settings_apply);
     dialog->show();
 }
@@ -380,6 +381,8 @@ void MainWindow::help_show()
     } else if (!help_viewer_->isVisible()) {
         help_viewer_->contents_show();
     }
+    if (!help_viewer_->isVisible())
+        window_inside_place(*help_viewer_, this);
     help_viewer_->show();
     help_viewer_->raise();
     help_viewer_->activateWindow();
@@ -387,7 +390,7 @@ void MainWindow::help_show()
 
 void MainWindow::version_show()
 {
-    auto* window = new VersionWindow(this);
+    auto* window = owned_window_make<VersionWindow>(this);
     window->show();
 }
 

@@ -11,6 +11,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <array>
 #include <memory>
@@ -44,6 +45,9 @@ class MainWindow : public QMainWindow, private vexel::dice_display
                         std::unique_ptr<vexel::random_source> random = {},
                         QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    // The client area under the menu bar, in twips.
+    static constexpr QSize client_size{2040, 1080};
 
     const vexel::dice_state& state() const { return state_; }
     int roll_interval() const;

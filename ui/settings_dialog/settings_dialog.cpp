@@ -71,7 +71,8 @@ std::int16_t standard_weight(WeightKind kind, int row)
 } // namespace
 
 SettingsDialog::SettingsDialog(const vexel::dice_state& state, int interval_ms, QWidget* owner)
-    : OwnedWindow(owner, QStringLiteral("settings_dialog"), QStringLiteral("設定"), 11955, 6930),
+    : OwnedWindow(owner, QStringLiteral("settings_dialog"), QStringLiteral("設定"),
+                  client_size.width(), client_size.height()),
       state_(state),
       dice_count_group_(placed(new QGroupBox(QStringLiteral("ダイスの数"), this),
                                QStringLiteral("dice_count_group"),

@@ -32,6 +32,9 @@ class SettingsDialog : public OwnedWindow
     // (the main window) until this window closes.
     SettingsDialog(const vexel::dice_state& state, int interval_ms, QWidget* owner);
 
+    // The client area, in twips.
+    static constexpr QSize client_size{11955, 6930};
+
   signals:
     // The apply button was pressed: state is the state the dialog was opened with,
     // its dice count and weights edited and its cumulative tables rebuilt. The dialog

@@ -3,6 +3,7 @@
 
 #include "dialog_file_chooser.h"
 
+#include "display_scale.h"
 #include "recent_folder.h"
 
 #include <utility>
@@ -33,6 +34,9 @@ std::optional<QString> DialogFileChooser::run(QWidget* owner, QFileDialog::Accep
 {
     QFileDialog dialog(owner);
     configure(dialog, mode);
+    // At a large scale its natural size may not fit the screen; it may be resized.
+    dialog.adjustSize();
+    window_inside_place(dialog, owner);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();

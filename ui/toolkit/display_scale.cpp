@@ -8,10 +8,19 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QProxyStyle>
+#include <QScreen>
 #include <QStyle>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
+#include <xcb/xcb.h>
 
 namespace
 {
@@ -48,6 +57,33 @@ void application_fonts_scale(qreal scale)
         QApplication::setFont(scaled_font(font, scale), name);
 }
 
+// Xft.dpi from the root window's RESOURCE_MANAGER, as Qt's X11 plugin reads it.
+std::optional<qreal> resource_dpi(xcb_connection_t* connection)
+{
+    const xcb_screen_t* const screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    if (!screen)
+        return std::nullopt;
+    xcb_get_property_reply_t* const reply = xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, screen->root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0,
+                         1 << 20),
+        nullptr);
+    if (!reply)
+        return std::nullopt;
+    const QByteArray resources(static_cast<const char*>(xcb_get_property_value(reply)),
+                               xcb_get_property_value_length(reply));
+    std::free(reply);
+    for (const QByteArray& line : resources.split('\n')) {
+        if (!line.startsWith("Xft.dpi:"))
+            continue;
+        bool valid = false;
+        const qreal dpi = line.mid(8).trimmed().toDouble(&valid);
+        if (valid && dpi > 0)
+            return dpi;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 void display_scale_apply(qreal scale)
@@ -60,10 +96,120 @@ void display_scale_apply(qreal scale)
     QApplication::setStyle(new ScaledStyle(QApplication::style()->name(), scale));
 }
 
+qreal desktop_scale_take_over()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const bool x11 = platform.startsWith("xcb") ||
+                     (platform.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+                      !qEnvironmentVariableIsEmpty("DISPLAY"));
+    if (!x11)
+        return 1.0;
+    qreal dpi = 96;
+    if (xcb_connection_t* const connection = xcb_connect(nullptr, nullptr)) {
+        if (!xcb_connection_has_error(connection))
+            dpi = resource_dpi(connection).value_or(96);
+        xcb_disconnect(connection);
+    }
+    bool valid = false;
+    const qreal forced = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&valid);
+    const qreal factor = (dpi > 0 ? dpi / 96 : 1.0) * (valid && forced > 0 ? forced : 1.0);
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    // Points become pixels at 96 dpi, as at the program's own size; the factor
+    // enlarges the fonts with everything else.
+    qputenv("QT_FONT_DPI", "96");
+    return factor;
+}
+
 QPixmap scaled_picture(const QPixmap& picture)
 {
     const qreal scale = twips_scale();
     if (scale == 1.0 || picture.isNull())
         return picture;
     return picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+QMargins window_frame_estimate(const QWidget* near)
+{
+    if (near) {
+        const QWindow* const handle = near->window()->windowHandle();
+        if (handle && handle->isVisible()) {
+            const QMargins frame = handle->frameMargins();
+            if (frame.top() > 0)
+                return frame;
+        }
+    }
+    return {8, 40, 8, 8};
+}
+
+qreal display_scale_fitting(QSize client_twips, const QWidget* near, qreal scale)
+{
+    const QScreen* const screen = near ? near->screen() : QGuiApplication::primaryScreen();
+    if (!screen || client_twips.isEmpty())
+        return scale;
+    const QRect area = screen->availableGeometry();
+    const QMargins frame = window_frame_estimate(near);
+    const qreal room_width = area.width() - frame.left() - frame.right() - 0.5;
+    const qreal room_height = area.height() - frame.top() - frame.bottom() - 0.5;
+    const qreal fitting =
+        std::min(room_width * 15 / client_twips.width(), room_height * 15 / client_twips.height());
+    if (fitting >= scale)
+        return scale;
+    // Below a tenth nothing could be read; such a screen gets that tenth.
+    return std::max(std::floor(fitting * 100) / 100, 0.1);
+}
+
+void display_scale_window_adopt(QWidget& window, qreal scale)
+{
+    const qreal ratio = scale / twips_scale();
+    if (ratio == 1.0)
+        return;
+    QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    widgets.prepend(&window);
+    // The sizes first, then the fonts: a parent's new size would pass to its
+    // children before their own were read.
+    std::vector<std::pair<QWidget*, QFont>> fonts;
+    for (QWidget* widget : widgets) {
+        if (widget->font().resolveMask() & QFont::SizeResolved)
+            continue; // a design font, already at the window's scale
+        fonts.emplace_back(widget, scaled_font(widget->font(), ratio));
+    }
+    for (auto& [widget, font] : fonts) {
+        font.setResolveMask(QFont::SizeResolved);
+        widget->setFont(font);
+    }
+    const QStyle* const program_style = QApplication::style();
+    const auto* const proxy = qobject_cast<const QProxyStyle*>(program_style);
+    const QString base =
+        proxy && proxy->baseStyle() ? proxy->baseStyle()->name() : program_style->name();
+    // The window owns its style, which goes with it.
+    auto* const style = new ScaledStyle(base, scale);
+    style->setParent(&window);
+    for (QWidget* widget : widgets)
+        widget->setStyle(style);
+}
+
+void window_inside_place(QWidget& window, const QWidget* over)
+{
+    const QScreen* const screen = over ? over->screen() : window.screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QMargins frame = window_frame_estimate(over ? over : &window);
+    const QSize room = area.size().shrunkBy(frame);
+    if (window.minimumSize() != window.maximumSize() &&
+        (window.width() > room.width() || window.height() > room.height()))
+        window.resize(window.size().boundedTo(room).expandedTo(window.minimumSize()));
+    const QSize outer = window.size().grownBy(frame);
+    QPoint place = window.frameGeometry().topLeft();
+    if (over) {
+        const QRect owner = over->window()->frameGeometry();
+        place = owner.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    }
+    place.setX(std::clamp(place.x(), area.left(),
+                          std::max(area.left(), area.right() + 1 - outer.width())));
+    place.setY(std::clamp(place.y(), area.top(),
+                          std::max(area.top(), area.bottom() + 1 - outer.height())));
+    window.move(place);
 }

@@ -8,7 +8,59 @@
 #include "twips.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QShowEvent>
+#include <QTimer>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <xcb/xcb.h>
+
+namespace
+{
+
+// Under Qt's high-DPI scaling its X11 plugin gives every window a resize step of
+// the scale factor and a base size of the factor times QWindow's unset (-1, -1), or
+// (0, 0) once set: a fixed window then reads "base size -2 x -2, resize step 2", on
+// which some window managers make it full-screen. Rewrites the window's
+// WM_NORMAL_HINTS without the step and the base size; Qt writes them again as it
+// maps the window, so this comes after.
+void fixed_size_hints_clean(QWidget& window)
+{
+    const auto* const x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    // The offscreen platform answers for X11 too, without a connection.
+    if (!x11 || !x11->connection() || QGuiApplication::platformName() != QLatin1String("xcb") ||
+        !window.windowHandle())
+        return;
+    xcb_connection_t* const connection = x11->connection();
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    constexpr std::uint32_t fields = 18; // ICCCM 4.1.2.3
+    constexpr std::uint32_t resize_step = 64, base_size = 256;
+    xcb_get_property_reply_t* const reply =
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, id, XCB_ATOM_WM_NORMAL_HINTS,
+                                                XCB_ATOM_WM_SIZE_HINTS, 0, fields),
+                               nullptr);
+    if (!reply)
+        return;
+    std::array<std::uint32_t, fields> hints{};
+    const bool whole = reply->format == 32 &&
+                       xcb_get_property_value_length(reply) >= static_cast<int>(sizeof hints);
+    if (whole)
+        std::memcpy(hints.data(), xcb_get_property_value(reply), sizeof hints);
+    std::free(reply);
+    if (!whole || !(hints[0] & (resize_step | base_size)))
+        return;
+    hints[0] &= ~(resize_step | base_size);
+    hints[9] = hints[10] = 0;  // width_inc, height_inc
+    hints[15] = hints[16] = 0; // base_width, base_height
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NORMAL_HINTS,
+                        XCB_ATOM_WM_SIZE_HINTS, 32, fields, hints.data());
+    xcb_flush(connection);
+}
+
+} // namespace
 
 OwnedWindow::OwnedWindow(QWidget* owner, const QString& name, const QString& title,
                          int client_width, int client_height)
@@ -22,6 +74,8 @@ OwnedWindow::OwnedWindow(QWidget* owner, const QString& name, const QString& tit
     setWindowTitle(title);
     setWindowIcon(app_icon());
     setFixedSize(twips(client_width), twips(client_height));
+    // Scaled, Qt's unset (-1, -1) would become a negative base size.
+    setBaseSize(0, 0);
 }
 
 void OwnedWindow::owner_disable()
@@ -42,6 +96,11 @@ void OwnedWindow::owner_enable()
 void OwnedWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (!placed_) {
+        placed_ = true;
+        window_inside_place(*this, owner_);
+    }
+    QTimer::singleShot(0, this, [this] { fixed_size_hints_clean(*this); });
     raise();
     activateWindow();
 }

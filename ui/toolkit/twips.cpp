@@ -23,6 +23,16 @@ qreal twips_scale()
     return scale;
 }
 
+TwipsScaleScope::TwipsScaleScope(qreal factor) : previous_(scale)
+{
+    scale = factor;
+}
+
+TwipsScaleScope::~TwipsScaleScope()
+{
+    scale = previous_;
+}
+
 int twips(int t)
 {
     // At scale 1 this is (t + 7) / 15: a fifteenth never ends in exactly one half.

@@ -15,7 +15,23 @@
 // reports unscaled positions and sizes to screen readers and magnifiers while it
 // draws scaled ones. Set it before the first window is built; it is 1 until then.
 void twips_scale_set(qreal scale);
+// The scale in force: the program's, or that of the window being built (below).
 qreal twips_scale();
+
+// While one lives, twips() and the design fonts convert at another scale: a window
+// that would not fit its screen at the program's scale is built under one, at the
+// largest scale that fits (display_scale_fitting in display_scale.h).
+class TwipsScaleScope
+{
+  public:
+    explicit TwipsScaleScope(qreal scale);
+    ~TwipsScaleScope();
+    TwipsScaleScope(const TwipsScaleScope&) = delete;
+    TwipsScaleScope& operator=(const TwipsScaleScope&) = delete;
+
+  private:
+    const qreal previous_;
+};
 
 // Pixels for t twips at the current scale, rounded to the nearest pixel.
 int twips(int t);

@@ -40,8 +40,8 @@ QString VersionWindow::name_and_version()
 }
 
 VersionWindow::VersionWindow(QWidget* owner)
-    : OwnedWindow(owner, QStringLiteral("version_window"), QStringLiteral("バージョン情報"), 2985,
-                  840)
+    : OwnedWindow(owner, QStringLiteral("version_window"), QStringLiteral("バージョン情報"),
+                  client_size.width(), client_size.height())
 {
     setAccessibleName(windowTitle());
     controls_create();

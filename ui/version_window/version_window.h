@@ -17,6 +17,9 @@ class VersionWindow : public OwnedWindow
   public:
     explicit VersionWindow(QWidget* owner);
 
+    // The client area, in twips.
+    static constexpr QSize client_size{2985, 840};
+
     // "Vexel ver.1.00": what the window shows under the icon's side, and what the
     // command line's --version prints.
     static QString name_and_version();

@@ -1,0 +1,251 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vexel developers
+# SPDX-License-Identifier: MIT
+
+# Every window of the real program opens inside the screen's work area under a real
+# window manager, with a title bar and never full-screen, on small and high-DPI
+# screens and at large --scale values:
+#   - the main window, the settings dialog, the version window, the help window,
+#     the open-file dialog and the warning box of a file that cannot be read;
+#   - under each window manager installed of JWM and Openbox (at least one needed);
+#   - on a 1280 x 800 screen at --scale 1, 2 and 3, on 2560 x 1600 at Xft.dpi 192
+#     and on 1366 x 768 at Xft.dpi 144, where Qt doubles or halves again its pixels.
+# A window's frame is its client area plus _NET_FRAME_EXTENTS; the work area is the
+# root window's _NET_WORKAREA. The size hints of the fixed windows must say a fixed
+# size and no negative base size or resize step, which some managers misread.
+#   screen_fit.sh PROGRAM [LOG_FOLDER]
+# Exits 77 (skipped) when Xvfb or both window managers are missing.
+set -uo pipefail
+program=$(realpath "$1")
+logs=${2:-}
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/lib/xvfb.sh"
+source "$here/../../scripts/lib/processes.sh"
+
+command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
+for tool in xdotool xwininfo xprop xrdb; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
+done
+managers=()
+command -v jwm >/dev/null && managers+=(jwm)
+command -v openbox >/dev/null && managers+=(openbox)
+[ ${#managers[@]} -gt 0 ] || { echo "SKIP: neither jwm nor openbox is installed"; exit 77; }
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  pids_stop
+  rm -rf "$work"
+}
+trap cleanup EXIT
+[ -n "$logs" ] || logs=$work
+mkdir -p "$logs"
+unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
+export QT_QPA_PLATFORM=xcb
+failures=0
+fail() {
+  echo "FAIL $*"
+  failures=$((failures + 1))
+}
+
+# A window manager with nothing else: JWM without its tray and menus, so the work
+# area is the whole screen, and Openbox with its own defaults.
+cat >"$work/jwmrc" <<'EOF'
+<?xml version="1.0"?>
+<JWM>
+  <WindowStyle><Font>Sans-9</Font></WindowStyle>
+  <FocusModel>click</FocusModel>
+  <Key mask="A" key="F4">close</Key>
+</JWM>
+EOF
+manager_start() { # manager_start NAME: starts it and waits until it owns the screen
+  case $1 in
+    jwm) jwm -f "$work/jwmrc" >"$logs/jwm.log" 2>&1 & ;;
+    openbox) openbox --sm-disable >"$logs/openbox.log" 2>&1 & ;;
+  esac
+  pids+=($!)
+  local _
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# The numbers in a property's value, one line: "1, 2, 3" -> "1 2 3".
+numbers() { sed -n 's/^[^=]*= *//p' | tr -d ',' | head -n 1; }
+
+# check_window CASE NAME ID FIXED: the frame inside the work area, a title bar, not
+# full-screen and, for a fixed window, sound size hints. Prints the frame.
+check_window() {
+  local case=$1 name=$2 id=$3 fixed=$4 _
+  local extents="" info x y w h l r t b
+  # The manager sets the extents as it frames the window.
+  for _ in $(seq 50); do
+    extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | numbers)
+    [ -n "$extents" ] && break
+    sleep 0.1
+  done
+  sleep 0.3
+  extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | numbers)
+  read -r l r t b <<<"${extents:-0 0 0 0}"
+  info=$(xwininfo -id "$id")
+  x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+  y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+  w=$(awk '/Width:/ {print $2}' <<<"$info")
+  h=$(awk '/Height:/ {print $2}' <<<"$info")
+  local fx=$((x - l)) fy=$((y - t)) fw=$((w + l + r)) fh=$((h + t + b))
+  local state hints
+  state=$(xprop -id "$id" _NET_WM_STATE 2>/dev/null)
+  hints=$(xprop -id "$id" WM_NORMAL_HINTS 2>/dev/null | tr '\n' ' ' | tr -s ' \t' ' ')
+  echo "  $case $name: client ${w}x${h}+${x}+${y}, frame ${fw}x${fh}+${fx}+${fy} (extents $l $r $t $b)"
+  echo "    hints:$(sed 's/^WM_NORMAL_HINTS(WM_SIZE_HINTS)://' <<<"$hints")"
+  if [ "$fx" -lt "$wx" ] || [ "$fy" -lt "$wy" ] ||
+    [ $((fx + fw)) -gt $((wx + ww)) ] || [ $((fy + fh)) -gt $((wy + wh)) ]; then
+    fail "$case $name: frame ${fw}x${fh}+${fx}+${fy} outside the work area ${ww}x${wh}+${wx}+${wy}"
+  fi
+  [ "$t" -ge 10 ] && [ "$t" -gt "$b" ] || fail "$case $name: no title bar (extents $l $r $t $b)"
+  grep -q FULLSCREEN <<<"$state" && fail "$case $name: full-screen ($state)"
+  grep -Eq 'base size: -|resize increment: -' <<<"$hints" &&
+    fail "$case $name: a negative base size or resize step in its size hints"
+  if [ "$fixed" = fixed ]; then
+    local min max
+    min=$(grep -o 'minimum size: [0-9]* by [0-9]*' <<<"$hints" | grep -o '[0-9]* by [0-9]*')
+    max=$(grep -o 'maximum size: [0-9]* by [0-9]*' <<<"$hints" | grep -o '[0-9]* by [0-9]*')
+    [ -n "$min" ] && [ "$min" = "$max" ] && [ "$min" = "$w by $h" ] ||
+      fail "$case $name: size hints not fixed at ${w}x${h} (minimum '$min', maximum '$max')"
+    grep -q 'resize increment' <<<"$hints" &&
+      fail "$case $name: a resize step in the hints of a window of fixed size"
+  fi
+  return 0
+}
+
+# menu_choose MAIN KEYS...: opens the ファイル menu of the main window and types KEYS.
+menu_choose() {
+  local main=$1 height menu_height
+  shift
+  height=$(xwininfo -id "$main" | awk '/Height:/ {print $2}')
+  # The client area under the menu bar is 72 pixels high at 1x.
+  menu_height=$((height - 72 * factor_x100 / 100))
+  [ "$menu_height" -gt 4 ] || menu_height=8
+  xdotool mousemove --window "$main" $((12 * factor_x100 / 100)) $((menu_height / 2)) click 1
+  sleep 0.5
+  xdotool key --delay 100 "$@"
+}
+
+# own_window PID TITLE [NOT_ID]: waits up to 20 s for a visible window of process PID
+# whose title matches the extended regular expression TITLE, other than NOT_ID, and
+# prints its id.
+own_window() {
+  local pid=$1 title=$2 not=${3:-} id _
+  for _ in $(seq 200); do
+    for id in $(xdotool search --all --onlyvisible --pid "$pid" --name "$title" 2>/dev/null); do
+      [ "$id" = "$not" ] || { echo "$id"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+window_close() { # window_close ID: closes it as its close box does, and waits
+  local _
+  xdotool windowactivate "$1" 2>/dev/null
+  sleep 0.2
+  xdotool key alt+F4
+  for _ in $(seq 50); do
+    xwininfo -id "$1" 2>/dev/null | grep -q IsViewable || return 0
+    sleep 0.1
+  done
+}
+
+# run_case MANAGER SCREEN DPI SCALE
+run_case() {
+  local manager=$1 screen=$2 dpi=$3 scale=$4
+  local case="$manager ${screen} dpi $dpi --scale $scale"
+  echo "---- $case"
+  xvfb_start "${screen}x24" || { fail "$case: could not start Xvfb"; return; }
+  pids+=("$xvfb_pid")
+  local server=$xvfb_pid
+  echo "Xft.dpi: $dpi" | xrdb -merge
+  if ! manager_start "$manager"; then
+    fail "$case: $manager did not start"
+    return
+  fi
+  local manager_pid=${pids[-1]}
+  read -r wx wy ww wh _ <<<"$(xprop -root _NET_WORKAREA 2>/dev/null | numbers)"
+  if [ -z "${wh:-}" ]; then
+    wx=0 wy=0 ww=${screen%x*} wh=${screen#*x}
+  fi
+  # Pixels per 1x pixel: the scale times Qt's own factor for the screen's DPI.
+  factor_x100=$(awk -v s="$scale" -v d="$dpi" 'BEGIN { printf "%d", s * (d >= 144 ? d / 96 : 1) * 100 }')
+
+  local log="$logs/$manager-${screen}-$dpi-$scale"
+  # A file that cannot be read: the warning box over the main window.
+  "$program" --scale "$scale" "no such file.pmr" >"$log-warning.log" 2>&1 &
+  local app=$!
+  pids+=("$app")
+  local box main
+  if box=$(own_window "$app" "^設定呼出\$"); then
+    check_window "$case" "warning box" "$box" any
+    xdotool key --window "$box" Return
+  else
+    fail "$case: no warning box"
+  fi
+  if main=$(own_window "$app" "^VEXEL\$"); then
+    check_window "$case" "main window" "$main" any
+    local window
+    menu_choose "$main" Down Return
+    if window=$(own_window "$app" "^設定\$"); then
+      check_window "$case" "settings dialog" "$window" fixed
+      window_close "$window"
+    else
+      fail "$case: the settings dialog did not open"
+    fi
+    menu_choose "$main" Right Up Return
+    if window=$(own_window "$app" "^バージョン情報\$"); then
+      check_window "$case" "version window" "$window" fixed
+      window_close "$window"
+    else
+      fail "$case: the version window did not open"
+    fi
+    menu_choose "$main" Right Up Up Return
+    if window=$(own_window "$app" "^VEXEL ヘルプ\$"); then
+      check_window "$case" "help window" "$window" any
+      window_close "$window"
+    else
+      fail "$case: the help window did not open"
+    fi
+    menu_choose "$main" Down Down Return
+    if window=$(own_window "$app" . "$main"); then
+      check_window "$case" "open-file dialog" "$window" any
+      window_close "$window"
+    else
+      fail "$case: the open-file dialog did not open"
+    fi
+  else
+    fail "$case: no main window"
+  fi
+  kill "$app" 2>/dev/null
+  wait "$app" 2>/dev/null
+  kill "$manager_pid" 2>/dev/null
+  wait "$manager_pid" 2>/dev/null
+  kill "$server" 2>/dev/null
+  wait "$server" 2>/dev/null
+}
+
+cases=(
+  "1280x800 96 1"
+  "1280x800 96 2"
+  "1280x800 96 3"
+  "2560x1600 192 1"
+  "1366x768 144 1"
+)
+for manager in "${managers[@]}"; do
+  for row in "${cases[@]}"; do
+    # shellcheck disable=SC2086 # three words
+    run_case "$manager" $row
+  done
+done
+
+[ "$failures" -eq 0 ] && echo PASS || echo "$failures failed"
+[ "$failures" -eq 0 ]
