@@ -202,19 +202,22 @@ def check_main_window(app):
     check(wait_for(lambda: name(button) == "STOP") is not None,
           'pressing START renames the button "STOP"')
     check_menu_states(frame, rolling=True)
+    # Some twenty ticks: a name change would be an event for every assistive tool on
+    # each of them, so the names hold still until the dice stop.
     seen = {names}
-    # A roll shows any of the start-up faces 1 to 6; three dice showing the same
-    # three digits tick after tick would mean the names do not follow the dice.
-    wait_for(lambda: seen.add(dice_names(frame)) or len(seen) >= 4)
-    check(len(seen) >= 4, f"the dice are read as new digits while they roll: {sorted(seen)}")
-    check(all(n in set("123456") for names_ in seen for n in names_),
-          "every die is read as the single digit of a six-sided face")
+    deadline = time.monotonic() + 1.0
+    while time.monotonic() < deadline:
+        seen.add(dice_names(frame))
+        time.sleep(0.05)
+    check(seen == {names}, f"the dice's names hold still while they roll: {sorted(seen)}")
 
     press(button)
     check(wait_for(lambda: name(button) == "START") is not None,
           'pressing STOP renames the button "START"')
     check_menu_states(frame, rolling=False)
     stopped = dice_names(frame)
+    check(all(n in set("123456") for n in stopped),
+          f"at STOP every die is read as the single digit of a six-sided face: {stopped}")
     time.sleep(0.5)
     check(dice_names(frame) == stopped, f"the dice keep their digits after STOP: {stopped}")
     return frame

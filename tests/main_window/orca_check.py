@@ -180,11 +180,12 @@ def check_roll(log, frame):
     said = log.wait_for_speech(lambda s: is_announcement(s) and "STOP" in s, mark)
     check(said is not None, f"Space on START: Orca says the new caption STOP: {said!r}")
 
-    # Let the dice roll until AT-SPI has read four different sets of digits: ticks
-    # enough for any announcement they made to reach Orca.
-    seen = set()
-    wait_for(lambda: seen.add(tuple(shown_dice(frame))) or len(seen) >= 4)
-    check(len(seen) >= 4, f"the dice roll: AT-SPI reads {len(seen)} sets of digits")
+    # Some thirty ticks, enough for anything they made Orca say to reach its log. The
+    # dice's names hold still meanwhile, so Orca has nothing to hear from them.
+    before = tuple(shown_dice(frame))
+    time.sleep(1.5)
+    check(tuple(shown_dice(frame)) == before,
+          f"while the dice roll, AT-SPI reads the names they had: {before}")
     check(not [s for s in log.speech(mark) if is_announcement(s) and s != said],
           "while the dice roll, Orca announces nothing more: "
           f"{[s for s in log.speech(mark) if is_announcement(s)]}")
