@@ -11,17 +11,8 @@
 #                         <command dir below the prefix>
 set -euo pipefail
 build=$1 app_id=$2 program_dir=$3 command_dir=$4
-
-scratch=$(mktemp -d "$build/install-tree.XXXXXX")
-trap 'rm -rf "$scratch"' EXIT
-stage=$scratch/stage
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "PASS: $*"; }
-check() { # check <description> <command...>
-  local what=$1; shift
-  if "$@"; then pass "$what"; else fail "$what"; fi
-}
+source "$(dirname "$0")/setup.sh"
+stage=$work/stage
 
 # Width x height from a PNG's header, without any image tool.
 png_size() {
@@ -53,8 +44,7 @@ program_folder_current() {
     [ "$cwd" = "$(readlink -f "$root/$program_dir")" ] && break
     sleep 0.2
   done
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
+  process_stop "$pid"
   echo "program's current folder: $cwd"
   [ "$cwd" = "$(readlink -f "$root/$program_dir")" ]
 }
@@ -139,8 +129,8 @@ check "file type has a Japanese comment" \
 check "desktop entry lists the file type" \
   bash -c '[[ ";$1" == *";$2;"* ]]' _ "$(entry MimeType)" "$type"
 
-data=$scratch/data
-mkdir -p "$data/mime/packages" "$data/applications" "$data/home" "$scratch/files"
+data=$work/data
+mkdir -p "$data/mime/packages" "$data/applications" "$data/home" "$work/files"
 cp "$mime" "$data/mime/packages/"
 cp "$desktop" "$data/applications/"
 desktop_env() {
@@ -154,8 +144,8 @@ check "database matches *.pmr to the file type" \
   "$data/mime/globs2"
 check "desktop database takes the entry" \
   desktop_env update-desktop-database "$data/applications"
-printf '3,50\r\n' >"$scratch/files/サイコロ.pmr"
-content_type=$(desktop_env gio info -a standard::content-type "$scratch/files/サイコロ.pmr" |
+printf '3,50\r\n' >"$work/files/サイコロ.pmr"
+content_type=$(desktop_env gio info -a standard::content-type "$work/files/サイコロ.pmr" |
   sed -n 's/^ *standard::content-type: //p')
 echo "GLib's type of a .pmr file: $content_type"
 check "GLib gives a .pmr file the file type" test "$content_type" = "$type"
@@ -164,4 +154,4 @@ echo "$openers"
 check "GLib opens the file type with the desktop entry" \
   grep -qE "^Default application for .*: ${app_id//./\\.}\.desktop$" <<<"$openers"
 
-[ "$failures" -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }
+checks_end
