@@ -36,17 +36,9 @@ cmake --build "$build" -j "$(nproc)" \
   --target vexel least_dice tick_count bench_engine bench_settings_dialog churn >/dev/null ||
   exit 1
 
-# An X server of our own for churn (xvfb_start): on X11 each window puts its icon on
-# its X window for the window manager, which offscreen skips.
-source "$root/scripts/lib/xvfb.sh"
 source "$root/scripts/lib/processes.sh"
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  pids_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$root/scripts/lib/xvfb.sh"
+cleanup_on_exit --work
 export QT_QPA_PLATFORM=offscreen
 
 section() { printf '\n==== %s\n' "$1"; }
@@ -59,9 +51,10 @@ section "engine (bench_engine)"
 # The console reporter colours its table even into a pipe; the colours are dropped.
 "$build/bench/engine/bench_engine" 2>&1 | sed 's/\x1b\[[0-9;]*m//g' | tee "$work/engine"
 section "open/close churn (churn, under Xvfb)"
-if xvfb_start 1024x768x24; then
-  pids+=("$xvfb_pid")
-  QT_QPA_PLATFORM=xcb "$build/bench/soak/churn" 300 2>&1 | tee "$work/churn"
+# An X server of our own for churn: on X11 each window puts its icon on its X window
+# for the window manager, which offscreen skips.
+if xvfb_session 1024x768x24; then
+  "$build/bench/soak/churn" 300 2>&1 | tee "$work/churn"
 else
   echo "could not start Xvfb" | tee "$work/churn"
 fi

@@ -5,8 +5,8 @@
 # Installs the Debian packages that building, running, testing and measuring need,
 # skipping those already present. Uses sudo when not run as root.
 #
-#   scripts/deps.sh                 what scripts/run.sh, scripts/test.sh, bench/ and
-#                                   scripts/soak.sh and fuzz.sh need
+#   scripts/deps.sh                 what scripts/run.sh, scripts/test.sh, bench/,
+#                                   scripts/soak.sh, fuzz.sh and format.sh need
 #   scripts/deps.sh screenshots     that, and what scripts/screenshots.sh needs
 #   scripts/deps.sh icons           that, and what scripts/render_icons.sh needs
 #   scripts/deps.sh --list [GROUP]  prints the packages instead of installing them
@@ -21,6 +21,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n qt6-l10n-tools
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  # the formatting rule (scripts/format.sh)
+  clang-format
   # the program's Japanese captions
   fonts-ipafont-gothic fonts-noto-cjk
   # tests and benchmarks on a private X server, read over AT-SPI

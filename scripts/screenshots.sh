@@ -10,10 +10,8 @@
 # pictures show the captions and the window icon as a desktop does; JWM follows
 # the buttons each window asks for, so the fixed windows show only a close box.
 #
-# The menus have no access keys, so they are driven the way a mouse user starts
-# and a keyboard user goes on: a click on the first menu title ("ファイル") opens
-# it, Right moves to "ヘルプ", Down/Up pick an entry and Return chooses it.
-# START/STOP is clicked at its place in the window's design layout.
+# START/STOP and the menus are driven with the mouse and the keyboard at the places
+# that scripts/lib/windows.sh gives.
 #
 # Usage: scripts/screenshots.sh            (builds in build/)
 #        BUILD_DIR=other scripts/screenshots.sh
@@ -32,28 +30,17 @@ cmake --build "$build" --target vexel
 program=$root_dir/$build/bin/vexel
 
 source scripts/lib/processes.sh
-pids=()
-trap pids_stop EXIT
-# A display of our own, on a free number.
 source scripts/lib/xvfb.sh
-xvfb_start 1024x768x24 || { echo "could not start Xvfb" >&2; exit 1; }
-pids+=("$xvfb_pid")
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
+source scripts/lib/windows.sh
+cleanup_on_exit
+# A display of our own, on a free number.
+xvfb_session 1024x768x24 || exit 1
 
-wait_until() { # wait_until <what> <command...>: up to 20 s
-  local what=$1 _
-  shift
-  for _ in $(seq 100); do
-    "$@" >/dev/null 2>&1 && return 0
-    sleep 0.2
-  done
-  echo "timed out waiting for $what" >&2
-  return 1
-}
-jwm >/dev/null 2>&1 &
-pids+=($!)
-wait_until "the window manager" bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+# wait_until <what> <command...>: up to 20 s, or says what it waited for.
+wait_until() { wait_for 20 "${@:2}" || { echo "timed out waiting for $1" >&2; return 1; }; }
+wm_running() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK) == *"window id"* ]]; }
+run_in_background /dev/null jwm
+wait_until "the window manager" wm_running
 
 wait_window() { # wait_window <title>: prints the window id once it is shown
   local window
@@ -67,40 +54,26 @@ shoot() { # shoot <window id> <file>: the window with its frame
   rm "$out/$2.tmp.png"
   echo "$out/$2.png"
 }
-click_at() { # click_at <window id> <x> <y>, relative to the window's client area
-  xdotool mousemove --window "$1" "$2" "$3" click 1
-}
-open_menu() { # open_menu <main window id>: opens "ファイル"
-  click_at "$1" 20 10
-  sleep 0.3
-}
 
 mkdir -p "$out"
-"$program" >/dev/null 2>&1 &
-pids+=($!)
+run_in_background /dev/null "$program"
 main=$(wait_window VEXEL)
 
-# START, a short roll, STOP: the dice show digits and colours. The button is
-# 20 px above the client area's bottom and 8 px from its left edge.
-eval "$(xdotool getwindowgeometry --shell "$main")"
-click_at "$main" 68 $((HEIGHT - 20))
+# START, a short roll, STOP: the dice show digits and colours.
+main_window_press_start "$main"
 sleep 0.6
-click_at "$main" 68 $((HEIGHT - 20))
+main_window_press_start "$main"
 sleep 0.3
 shoot "$main" main_window
 
-# ファイル > 設定 (its first entry)
-open_menu "$main"
-xdotool key Down Return
+main_window_choose "$main" settings
 settings=$(wait_window 設定)
 shoot "$settings" settings_dialog
 xdotool windowactivate --sync "$settings" key alt+F4
-wait_until "the settings dialog to close" bash -c '! xdotool search --onlyvisible --name "^設定\$"'
+wait_until "the settings dialog to close" window_gone 設定
 
-# ヘルプ > バージョン情報 (its last entry)
-open_menu "$main"
-xdotool key Right Up Return
+main_window_choose "$main" version
 version=$(wait_window バージョン情報)
 shoot "$version" version_window
 xdotool windowactivate --sync "$version" key Return
-wait_until "the version window to close" bash -c '! xdotool search --onlyvisible --name "^バージョン情報\$"'
+wait_until "the version window to close" window_gone バージョン情報

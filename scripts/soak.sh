@@ -48,20 +48,11 @@ echo "building them with the sanitizers in $asan"
   cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEXEL_SANITIZE=ON >/dev/null
 cmake --build "$asan" -j "$jobs" --target vexel churn >/dev/null
 
-work=$(mktemp -d)
 source scripts/lib/processes.sh
-pids=()
-cleanup() {
-  pids_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 source scripts/lib/xvfb.sh
-xvfb_start 1024x768x24 || { echo "could not start Xvfb" >&2; exit 1; }
-pids+=("$xvfb_pid")
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
+source scripts/lib/windows.sh
+cleanup_on_exit --work
+xvfb_session 1024x768x24 || exit 1
 echo "display :$xvfb_display"
 
 cpu_ms() { echo $(($(process_cpu_ns "$1") / 1000000)); }
@@ -70,19 +61,15 @@ rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
 # Starts a program, waits for its main window and presses START. Sets $pid and
 # $window; returns 1 when the window does not appear or the dice do not roll.
 start_rolling() { # start_rolling <program> <log>
-  "$1" >"$2" 2>&1 &
-  pid=$!
-  pids+=("$pid")
+  run_in_background "$2" "$1"
+  pid=$background_pid
   window=$(window_wait VEXEL "$pid") || { echo "no VEXEL window appeared"; cat "$2"; return 1; }
   sleep 1
-  local idle0 idle1 busy1 height
+  local idle0 idle1 busy1
   idle0=$(cpu_ms "$pid")
   sleep 2
   idle1=$(cpu_ms "$pid")
-  # START spans the client area's width, 20 px above its bottom edge; the menu bar
-  # is part of the window above the 72-px client area.
-  height=$(xwininfo -id "$window" | awk '/Height:/ { print $2 }')
-  xdotool mousemove --window "$window" 68 $((height - 20)) click 1
+  main_window_press_start "$window"
   sleep 2
   busy1=$(cpu_ms "$pid")
   sleep 2
@@ -127,8 +114,7 @@ if start_rolling "$release/bin/vexel" "$work/vexel.log"; then
   else
     verdict FAIL "soak: $minutes min, up to +$worst kB over minute 1 (goal <= 1024 kB)"
   fi
-  kill "$soak_pid" 2>/dev/null || true
-  wait "$soak_pid" 2>/dev/null || true
+  process_stop "$soak_pid"
 else
   verdict FAIL "soak: the program did not start rolling"
 fi
@@ -145,6 +131,20 @@ fi
 sanitizer_report() { grep -E 'ERROR: (Leak|Address)Sanitizer|runtime error:' "$1" || true; }
 # What bench/soak/lsan.supp held back, as "<count> <bytes> <pattern>" lines.
 suppressed() { sed -n '/^Suppressions used:/,/^-\{10,\}$/ { /^ *[0-9]/p }' "$1"; }
+# The verdict on a sanitizer build's run: it passes with exit status 0 and no report
+# in its log. Returns 1 when it fails.
+sanitizer_verdict() { # sanitizer_verdict <exit status> <log> <what ran> <how it ran>
+  local report
+  report=$(sanitizer_report "$2")
+  echo "exit status: $1"
+  echo "suppressed (count, bytes, pattern): $(suppressed "$2" | xargs)"
+  if [ "$1" = 0 ] && [ -z "$report" ]; then
+    verdict PASS "LeakSanitizer, $3: $4, exit 0, no report"
+  else
+    verdict FAIL "LeakSanitizer, $3: exit status $1${report:+, a sanitizer reported}"
+    return 1
+  fi
+}
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$root/bench/soak/lsan.supp:print_suppressions=1
 
@@ -152,32 +152,16 @@ echo
 echo "== 3. sanitizer build rolling for $lsan_seconds s, then ファイル > 終了"
 if start_rolling "$asan/bin/vexel" "$work/vexel-asan.log"; then
   sleep "$lsan_seconds"
-  # A click on the menu bar's first title opens "ファイル"; its last entry is "終了".
-  xdotool mousemove --window "$window" 20 10 click 1
-  sleep 0.5
-  xdotool key Up
-  sleep 0.3
-  xdotool key Return
-  for _ in $(seq 600); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
+  main_window_choose "$window" exit
   status=0
-  if kill -0 "$pid" 2>/dev/null; then
+  if process_wait_end "$pid" 60; then
+    wait "$pid" || status=$?
+  else
     echo "the program is still running 60 s after 終了"
     status=timeout
-  else
-    wait "$pid" || status=$?
   fi
-  report=$(sanitizer_report "$work/vexel-asan.log")
-  echo "exit status: $status"
-  echo "suppressed (count, bytes, pattern): $(suppressed "$work/vexel-asan.log" | xargs)"
-  if [ "$status" = 0 ] && [ -z "$report" ]; then
-    verdict PASS "LeakSanitizer, program: closed by 終了 after ${lsan_seconds} s of rolling, exit 0, no report"
-  else
-    cat "$work/vexel-asan.log"
-    verdict FAIL "LeakSanitizer, program: exit status $status${report:+, a sanitizer reported}"
-  fi
+  sanitizer_verdict "$status" "$work/vexel-asan.log" program \
+    "closed by 終了 after ${lsan_seconds} s of rolling" || cat "$work/vexel-asan.log"
 else
   verdict FAIL "LeakSanitizer, program: the sanitizer build did not start rolling"
 fi
@@ -187,14 +171,7 @@ echo "== 4. churn with the sanitizers"
 status=0
 "$asan/bench/soak/churn" 300 >"$work/churn-asan.out" 2>&1 || status=$?
 cat "$work/churn-asan.out"
-report=$(sanitizer_report "$work/churn-asan.out")
-echo "exit status: $status"
-echo "suppressed (count, bytes, pattern): $(suppressed "$work/churn-asan.out" | xargs)"
-if [ "$status" = 0 ] && [ -z "$report" ]; then
-  verdict PASS "LeakSanitizer, churn: 300 cycles, exit 0, no report"
-else
-  verdict FAIL "LeakSanitizer, churn: exit status $status${report:+, a sanitizer reported}"
-fi
+sanitizer_verdict "$status" "$work/churn-asan.out" churn "300 cycles" || true
 
 echo
 echo "== verdicts"

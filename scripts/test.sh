@@ -2,10 +2,14 @@
 # SPDX-FileCopyrightText: 2026 The Vexel developers
 # SPDX-License-Identifier: MIT
 
-# Builds everything and runs every test twice: once as built for release, once
-# under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer. In between,
-# the parameter-file reader is fuzzed for a minute (FUZZ_SECONDS to change that, 0 to
-# skip); its full log stays in build-fuzz/fuzz.log.
+# Checks the formatting rule (scripts/format.sh --check), builds everything and runs
+# every test twice: once as built for release, once under AddressSanitizer,
+# LeakSanitizer and UndefinedBehaviorSanitizer. In between, the parameter-file
+# reader is fuzzed for a minute (FUZZ_SECONDS to change that, 0 to skip); its full
+# log stays in build-fuzz/fuzz.log.
+#
+# A C++ file out of format fails the command, listing the files first and again at
+# the end; the build and the tests still run, so that it hides none of their results.
 #
 # Two guards keep the suite honest for the next clean machine:
 #  - the command guard (scripts/lib/command_guard.sh): a test that calls a command
@@ -20,6 +24,9 @@ jobs=$(nproc)
 
 source scripts/lib/command_guard.sh
 command_guard_on build-guard
+
+formatted=1
+scripts/format.sh --check || formatted=0
 
 outer_home=$PWD/build-guard/home
 suite() { # suite BUILD_DIR: runs its tests, then checks both guards
@@ -58,3 +65,5 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEXEL_SANITIZE=
   -DVEXEL_BENCH=OFF >/dev/null
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 suite build-sanitize
+
+[ "$formatted" -eq 1 ] || scripts/format.sh --check

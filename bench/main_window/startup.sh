@@ -21,23 +21,13 @@ ticks=$build/bench/main_window/tick_count
 for f in "$vexel" "$least" "$ticks"; do
   [ -x "$f" ] || { echo "missing $f: build the targets vexel, least_dice and tick_count" >&2; exit 1; }
 done
-for tool in Xvfb xev xwininfo xdotool; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/deps.sh installs it)" >&2; exit 1; }
-done
-
-work=$(mktemp -d)
 source "$here/../../scripts/lib/processes.sh"
-pids=()
-cleanup() {
-  pids_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 source "$here/../../scripts/lib/xvfb.sh"
-xvfb_start 1024x768x24 || { echo "could not start Xvfb" >&2; exit 1; }
-pids+=("$xvfb_pid")
-export QT_QPA_PLATFORM=xcb
+source "$here/../../scripts/lib/windows.sh"
+commands_present Xvfb xev xwininfo xdotool || exit 1
+
+cleanup_on_exit --work
+xvfb_session 1024x768x24 || exit 1
 
 # One run: start, wait for the map, press START, roll 10 s, read CPU and peak RSS.
 # Prints "<startup ms> <cpu ms> <peak rss kB>".
@@ -70,11 +60,9 @@ measure() {
     awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.1f\n", (b - a) * 1000 }'
     return 0
   fi
-  local height
-  height=$(xwininfo -id "$window" | awk '/Height:/ {print $2}')
   sleep 0.5
-  # The button is 40 px into the 72-px client area, 25 px high, centred at x 68.
-  xdotool mousemove --window "$window" 68 $((height - 72 + 52)) click 1
+  # The least program has its button where the program has START.
+  main_window_press_start "$window"
   sleep 1
   local c0 c1
   c0=$(process_cpu_ns "$pid")
@@ -82,10 +70,7 @@ measure() {
   c1=$(process_cpu_ns "$pid")
   local hwm
   hwm=$(awk '/VmHWM/ {print $2}' /proc/"$pid"/status)
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
-  kill "$xev" 2>/dev/null || true
-  wait "$xev" 2>/dev/null || true
+  process_stop "$pid" "$xev"
   exec {fd}<&-
   awk -v a="$t0" -v b="$t1" -v c="$((c1 - c0))" -v m="$hwm" \
     'BEGIN { printf "%.1f %.1f %d\n", (b - a) * 1000, c / 1e6, m }'

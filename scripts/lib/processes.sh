@@ -3,15 +3,92 @@
 
 # Helpers for scripts that run programs in the background. Sourced:
 #   source scripts/lib/processes.sh
+#   cleanup_on_exit --work     (or without --work, or with --work-in DIR; see below)
 #
-# Record every background process in the array `pids`; `trap pids_stop EXIT` then
-# stops them newest first, so a program goes before the X server it uses.
+# cleanup_on_exit sets the array `pids`, where the script records every process it
+# starts in the background, and an EXIT trap that stops them newest first, so a
+# program goes before the X server it uses, whatever way the script ends.
+
+# cleanup_on_exit [--work | --work-in DIR] [COMMAND...]
+#   --work         $work is a new scratch folder in the temporary folder;
+#   --work-in DIR  $work is a new scratch folder inside DIR (a build folder);
+# either way it is removed at exit, after the processes have stopped. The folder is
+# named after the script, so a left-over one says where it came from. COMMAND, when
+# given, runs at exit before anything is stopped.
+cleanup_on_exit() {
+  local folder=""
+  case "${1:-}" in
+    --work) folder=${TMPDIR:-/tmp}; shift ;;
+    --work-in) folder=$2; shift 2 ;;
+  esac
+  pids=()
+  _cleanup_work=""
+  if [ -n "$folder" ]; then
+    work=$(mktemp -d "$folder/$(basename "$0" .sh).XXXXXX") || exit 1
+    _cleanup_work=$work
+  fi
+  _cleanup_first=("$@")
+  trap _cleanup_run EXIT
+}
+
+_cleanup_run() {
+  [ ${#_cleanup_first[@]} -eq 0 ] || "${_cleanup_first[@]}" || true
+  pids_stop
+  [ -z "$_cleanup_work" ] || rm -rf "$_cleanup_work"
+}
+
+# Stops the processes in `pids`, newest first.
 pids_stop() {
   local i
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || true
-    wait "${pids[i]}" 2>/dev/null || true
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do process_stop "${pids[i]}"; done
+}
+
+# Starts COMMAND in the background with its output (standard output and error) in
+# LOG, records it in pids and sets background_pid to its process id.
+run_in_background() { # run_in_background LOG COMMAND...
+  local log=$1
+  shift
+  "$@" >"$log" 2>&1 &
+  background_pid=$!
+  pids+=("$background_pid")
+}
+
+# Ends each PID (a child of this shell) and waits for it, quietly if it has gone.
+process_stop() { # process_stop PID...
+  local pid
+  for pid; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
   done
+}
+
+# Waits up to SECONDS for process PID to end by itself; returns 1 if it still runs.
+process_wait_end() { # process_wait_end PID SECONDS
+  wait_for "$2" _process_ended "$1"
+}
+_process_ended() { ! kill -0 "$1" 2>/dev/null; }
+
+# Runs COMMAND every tenth of a second, quietly, until it succeeds (returns 0) or
+# SECONDS have passed (returns 1).
+wait_for() { # wait_for SECONDS COMMAND...
+  local tenths=$(($1 * 10)) _
+  shift
+  for _ in $(seq "$tenths"); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Returns 1, naming each on standard error, when a COMMAND is not installed.
+commands_present() { # commands_present COMMAND...
+  local tool missing=0
+  for tool; do
+    command -v "$tool" >/dev/null && continue
+    echo "$tool is not installed (scripts/deps.sh installs it)" >&2
+    missing=1
+  done
+  return "$missing"
 }
 
 # CPU time of every thread of process PID so far, in nanoseconds.
@@ -22,21 +99,6 @@ process_cpu_ns() {
     total=$((total + run))
   done
   echo "$total"
-}
-
-# Waits up to 20 s for a visible window whose title is exactly TITLE (of process
-# PID, when given) and prints its id; returns 1 if none appears or PID ends first.
-window_wait() { # window_wait TITLE [PID]
-  local title=$1 pid=${2:-} window _
-  local by_pid=()
-  [ -z "$pid" ] || by_pid=(--pid "$pid")
-  for _ in $(seq 200); do
-    window=$(xdotool search --onlyvisible "${by_pid[@]}" --name "^$title\$" 2>/dev/null | tail -n1)
-    [ -n "$window" ] && { echo "$window"; return 0; }
-    [ -z "$pid" ] || kill -0 "$pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
 }
 
 # Processes that a D-Bus session started on demand detach from it and may outlive

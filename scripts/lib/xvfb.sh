@@ -1,26 +1,30 @@
 # SPDX-FileCopyrightText: 2026 The Vexel developers
 # SPDX-License-Identifier: MIT
 
-# A private X server for scripts that run the program on a real display. Sourced:
+# A private X server for scripts that run the program on a real display. Sourced,
+# after cleanup_on_exit of scripts/lib/processes.sh:
 #   source scripts/lib/xvfb.sh
-#   xvfb_start [WIDTHxHEIGHTxDEPTH [LOG]]     (1024x768x24 and /dev/null by default)
+#   xvfb_session [WIDTHxHEIGHTxDEPTH [LOG]]   (1024x768x24 and /dev/null by default)
+#
+# xvfb_session starts the server, records it in `pids`, so that it ends with the
+# script, after the programs that use it, and points Qt at it: DISPLAY is exported,
+# QT_QPA_PLATFORM=xcb and WAYLAND_DISPLAY unset, so the program runs on this X
+# server and not on a desktop the caller may have. It sets xvfb_display (the
+# display's number) and xvfb_pid. When no server comes up within 10 s it says so on
+# standard error, with LOG, and returns 1.
 #
 # Xvfb picks a free display number itself (-displayfd) and writes it once it accepts
-# connections, so parallel runs never meet and nothing needs probing. On success
-# exports DISPLAY and sets xvfb_display (the number) and xvfb_pid; returns 1 when no
-# server came up within 10 s.
-#
-# The server is the caller's to end, in its own EXIT trap (pids_stop of
-# scripts/lib/processes.sh, with "$xvfb_pid" in pids). A server that does not come
-# up is ended here.
+# connections, so parallel runs never meet and nothing needs probing.
 #
 # -noreset: by default Xvfb resets when its last client leaves, and a program that
 # connects during the reset fails to start.
 
+source "$(dirname "${BASH_SOURCE[0]}")/processes.sh"
+
 xvfb_display=""
 xvfb_pid=""
 
-xvfb_start() {
+xvfb_session() {
   local screen=${1:-1024x768x24} log=${2:-/dev/null} number_file _
   xvfb_display=""
   number_file=$(mktemp)
@@ -29,16 +33,28 @@ xvfb_start() {
   for _ in $(seq 100); do
     if read -r xvfb_display <"$number_file" && [ -n "$xvfb_display" ]; then
       rm -f "$number_file"
+      pids+=("$xvfb_pid")
       export DISPLAY=":$xvfb_display"
+      export QT_QPA_PLATFORM=xcb
+      unset WAYLAND_DISPLAY
       return 0
     fi
     kill -0 "$xvfb_pid" 2>/dev/null || break
     sleep 0.1
   done
   rm -f "$number_file"
-  kill "$xvfb_pid" 2>/dev/null || true
-  wait "$xvfb_pid" 2>/dev/null || true
+  process_stop "$xvfb_pid"
   xvfb_pid=""
   xvfb_display=""
+  echo "could not start Xvfb" >&2
+  [ ! -f "$log" ] || cat "$log" >&2
   return 1
+}
+
+# For tests: ends the script with status 77, which their CTest entries count as
+# skipped (SKIP_RETURN_CODE), when Xvfb is not installed.
+xvfb_or_skip() {
+  command -v Xvfb >/dev/null && return 0
+  echo "SKIP: Xvfb is not installed"
+  exit 77
 }

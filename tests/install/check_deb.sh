@@ -14,19 +14,10 @@
 #                     <command dir below the prefix>
 set -euo pipefail
 build=$1 app_id=$2 program_dir=$3 command_dir=$4
+source "$(dirname "$0")/setup.sh"
 
-out=$(mktemp -d "$build/install-deb.XXXXXX")
-trap 'rm -rf "$out"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "PASS: $*"; }
-check() { # check <description> <command...>
-  local what=$1; shift
-  if "$@"; then pass "$what"; else fail "$what"; fi
-}
-
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >/dev/null
-debs=("$out"/vexel_*.deb)
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >/dev/null
+debs=("$work"/vexel_*.deb)
 [ -f "${debs[0]}" ] || { echo "FAIL: no vexel_*.deb built"; exit 1; }
 deb=${debs[0]}
 
@@ -82,14 +73,14 @@ check "changelog's latest entry is version $version" \
   grep -q "^vexel ($version) " <<<"$changelog_top"
 
 # Lintian unpacks into TMPDIR; keep that inside the build folder too.
-mkdir -p "$out/tmp"
+mkdir -p "$work/tmp"
 lintian_ok() {
   local report status=0
-  report=$(TMPDIR=$out/tmp lintian --pedantic --display-info --display-experimental \
+  report=$(TMPDIR=$work/tmp lintian --pedantic --display-info --display-experimental \
     --fail-on error,warning "$deb" 2>&1) || status=$?
   [ -z "$report" ] || echo "$report"
   [ "$status" -eq 0 ] && ! grep -q '^[EW]: ' <<<"$report"
 }
 check "lintian reports no error and no warning" lintian_ok
 
-[ "$failures" -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }
+checks_end

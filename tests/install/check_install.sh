@@ -12,17 +12,8 @@
 #                         <command dir below the prefix>
 set -euo pipefail
 build=$1 app_id=$2 program_dir=$3 command_dir=$4
-
-scratch=$(mktemp -d "$build/install-tree.XXXXXX")
-trap 'rm -rf "$scratch"' EXIT
-stage=$scratch/stage
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "PASS: $*"; }
-check() { # check <description> <command...>
-  local what=$1; shift
-  if "$@"; then pass "$what"; else fail "$what"; fi
-}
+source "$(dirname "$0")/setup.sh"
+stage=$work/stage
 
 # Width x height from a PNG's header, without any image tool.
 png_size() {
@@ -54,8 +45,7 @@ program_folder_current() {
     [ "$cwd" = "$(readlink -f "$root/$program_dir")" ] && break
     sleep 0.2
   done
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
+  process_stop "$pid"
   echo "program's current folder: $cwd"
   [ "$cwd" = "$(readlink -f "$root/$program_dir")" ]
 }
@@ -147,7 +137,7 @@ check "desktop entry lists the file type" \
 # real prefix whose name needs quoting in Exec= (a space and a quote), and every
 # games folder taken off PATH. GLib leaves out an entry whose command it cannot find,
 # and then opens the file with something else (a text editor).
-prefix="$scratch/prefix/Vexel's games"
+prefix="$work/prefix/Vexel's games"
 env -u DESTDIR cmake --install "$build" --prefix "$prefix" >/dev/null
 prefix_desktop=$prefix/share/applications/$app_id.desktop
 prefix_exec=$(sed -n 's/^Exec=//p' "$prefix_desktop")
@@ -157,8 +147,8 @@ check "desktop entry quotes a command path that holds a space or a quote" \
 check "desktop entry with a quoted command valid" desktop-file-validate "$prefix_desktop"
 root_path=$(tr ':' '\n' <<<"$PATH" | grep -v '/games/*$' | paste -sd:)
 
-data=$scratch/data
-mkdir -p "$data/mime/packages" "$data/applications" "$data/home" "$scratch/files"
+data=$work/data
+mkdir -p "$data/mime/packages" "$data/applications" "$data/home" "$work/files"
 cp "$prefix/share/mime/packages/$app_id.xml" "$data/mime/packages/"
 cp "$prefix_desktop" "$data/applications/"
 desktop_env() {
@@ -172,7 +162,7 @@ check "database matches *.pmr to the file type" \
   "$data/mime/globs2"
 check "desktop database takes the entry" \
   desktop_env update-desktop-database "$data/applications"
-pmr_file=$scratch/files/サイコロ.pmr
+pmr_file=$work/files/サイコロ.pmr
 printf '3,50\r\n' >"$pmr_file"
 content_type=$(desktop_env gio info -a standard::content-type "$pmr_file" |
   sed -n 's/^ *standard::content-type: //p')
@@ -207,4 +197,4 @@ opened_by_gio() {
 check "with no games folder on PATH, gio open starts the installed program with the file" \
   opened_by_gio
 
-[ "$failures" -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }
+checks_end

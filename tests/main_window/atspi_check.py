@@ -15,7 +15,7 @@ import time
 
 # The shared checks are imported from the source tree, which tests leave untouched.
 sys.dont_write_bytecode = True
-from checks import check, children, descendants, failures, fresh, wait_for  # noqa: E402
+from checks import check, checks_end, children, descendants, fresh, wait_for  # noqa: E402
 
 try:
     import pyatspi
@@ -174,6 +174,16 @@ def check_menu_states(frame, rolling):
                   f"menu entry {caption} is {'usable' if expected else 'greyed out'} {when}")
 
 
+def press_start_stop(frame, button, rolling):
+    """Presses START (rolling=True) or STOP and checks the button's new caption and
+    which menu entries the dice's rolling or standing leaves usable."""
+    pressed, shown = ("START", "STOP") if rolling else ("STOP", "START")
+    press(button)
+    check(wait_for(lambda: name(button) == shown) is not None,
+          f'pressing {pressed} renames the button "{shown}"')
+    check_menu_states(frame, rolling)
+
+
 def check_main_window(app):
     frame = open_window(app, "frame", "VEXEL")
     if not check(frame is not None, 'the main window is a frame named "VEXEL"'):
@@ -198,10 +208,7 @@ def check_main_window(app):
           f"named like its menu: {tree}")
     check_menu_states(frame, rolling=False)
 
-    press(button)
-    check(wait_for(lambda: name(button) == "STOP") is not None,
-          'pressing START renames the button "STOP"')
-    check_menu_states(frame, rolling=True)
+    press_start_stop(frame, button, rolling=True)
     # Some twenty ticks: a name change would be an event for every assistive tool on
     # each of them, so the names hold still until the dice stop.
     seen = {names}
@@ -211,10 +218,7 @@ def check_main_window(app):
         time.sleep(0.05)
     check(seen == {names}, f"the dice's names hold still while they roll: {sorted(seen)}")
 
-    press(button)
-    check(wait_for(lambda: name(button) == "START") is not None,
-          'pressing STOP renames the button "START"')
-    check_menu_states(frame, rolling=False)
+    press_start_stop(frame, button, rolling=False)
     stopped = dice_names(frame)
     check(all(n in set("123456") for n in stopped),
           f"at STOP every die is read as the single digit of a six-sided face: {stopped}")
@@ -223,17 +227,37 @@ def check_main_window(app):
     return frame
 
 
-def check_settings_dialog(app, frame):
-    press(menu_item(frame, "設定", "ファイル"))
-    dialog = open_window(app, "dialog", "設定")
-    if not check(dialog is not None, 'the settings command opens a dialog named "設定"'):
-        return
+def open_from_menu(app, frame, entry, menu, command, what):
+    """Chooses the entry of menu that opens a window titled like the entry (named
+    in the checks as command and what) and returns that window once the main window
+    is greyed out; None if it does not open."""
+    press(menu_item(frame, entry, menu))
+    opened = open_window(app, "dialog", entry)
+    if not check(opened is not None, f'the {command} command opens a dialog named "{entry}"'):
+        return None
     check(wait_for(lambda: not sensitive(frame)) is not None,
-          "the main window is greyed out while the settings dialog is open")
+          f"the main window is greyed out while the {what} is open")
+    return opened
 
-    frame0 = find(dialog, "panel", "ダイスの数")
-    check(frame0 is not None, 'a group named "ダイスの数"')
-    options = [find(frame0, "radio button", caption) for caption in ("１個", "２個", "３個")]
+
+def check_closed(app, frame, title, button, what):
+    """Checks that the window titled title, named what in the checks, has closed
+    after its button was pressed, and that the main window is usable again."""
+    check(wait_for(lambda: window(app, "dialog", title) is None) is not None,
+          f"{button} closes the {what}")
+    check(wait_for(lambda: sensitive(frame)) is not None,
+          f"the main window is usable again after {button}")
+
+
+def check_settings_dialog(app, frame):
+    dialog = open_from_menu(app, frame, "設定", "ファイル", "settings", "settings dialog")
+    if dialog is None:
+        return
+
+    dice_count_group = find(dialog, "panel", "ダイスの数")
+    check(dice_count_group is not None, 'a group named "ダイスの数"')
+    options = [find(dice_count_group, "radio button", caption)
+               for caption in ("１個", "２個", "３個")]
     check(all(options), 'option buttons "１個" "２個" "３個"')
     if all(options):
         check([checked(o) for o in options] == [False, False, True], '"３個" is checked')
@@ -275,10 +299,7 @@ def check_settings_dialog(app, frame):
     if buttons["キャンセル"] is None:
         return
     press(buttons["キャンセル"])
-    check(wait_for(lambda: window(app, "dialog", "設定") is None) is not None,
-          "キャンセル closes the settings dialog")
-    check(wait_for(lambda: sensitive(frame)) is not None,
-          "the main window is usable again after キャンセル")
+    check_closed(app, frame, "設定", "キャンセル", "settings dialog")
 
 
 def check_share(dialog, row, share):
@@ -299,12 +320,9 @@ def check_row(dialog, row, weight, share):
 
 
 def check_version_window(app, frame):
-    press(menu_item(frame, "バージョン情報", "ヘルプ"))
-    version = open_window(app, "dialog", "バージョン情報")
-    if not check(version is not None, 'the version command opens a dialog named "バージョン情報"'):
+    version = open_from_menu(app, frame, "バージョン情報", "ヘルプ", "version", "version window")
+    if version is None:
         return
-    check(wait_for(lambda: not sensitive(frame)) is not None,
-          "the main window is greyed out while the version window is open")
     check(find(version, "image", "Vexel のアイコン") is not None, 'an image "Vexel のアイコン"')
     for text in ("Vexel ver.1.00", "by Nuvrel", "2000.4.2"):
         check(find(version, "label", text) is not None, f'a label reading "{text}"')
@@ -312,10 +330,7 @@ def check_version_window(app, frame):
     if not check(ok is not None, 'a push button "OK"'):
         return
     press(ok)
-    check(wait_for(lambda: window(app, "dialog", "バージョン情報") is None) is not None,
-          "OK closes the version window")
-    check(wait_for(lambda: sensitive(frame)) is not None,
-          "the main window is usable again after OK")
+    check_closed(app, frame, "バージョン情報", "OK", "version window")
 
 
 def main():
@@ -336,11 +351,7 @@ def main():
             press(menu_item(frame, "終了", "ファイル"))
         except Exception:  # the program may be gone before it answers
             pass
-    if failures:
-        print(f"{len(failures)} check(s) failed")
-        return 1
-    print("all checks passed")
-    return 0
+    return checks_end()
 
 
 if __name__ == "__main__":

@@ -13,6 +13,8 @@ set -uo pipefail
 
 python=/usr/bin/python3 # the system's, which has python3-pyatspi
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/lib/processes.sh"
+source "$here/../../scripts/lib/xvfb.sh"
 
 # ---- inside the private D-Bus session: the program and the reader
 if [ "${1:-}" = --in-session ]; then
@@ -48,18 +50,14 @@ if [ "${1:-}" = --in-session ]; then
   fi
 
   # The reader ends by choosing 終了: the program must close at once and cleanly.
-  for _ in $(seq 100); do
-    kill -0 "$app" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$app" 2>/dev/null; then
-    echo "FAIL 終了 did not end the program"
-    kill "$app"
-    result=1
-  else
+  if process_wait_end "$app" 10; then
     wait "$app"
     status=$?
     [ "$status" -eq 0 ] || { echo "FAIL the program ended with status $status"; result=1; }
+  else
+    echo "FAIL 終了 did not end the program"
+    kill "$app"
+    result=1
   fi
   if [ "$result" -ne 0 ]; then
     echo "---- program output"
@@ -82,22 +80,8 @@ command -v dbus-run-session >/dev/null && command -v dbus-send >/dev/null ||
 [ -x "$python" ] && "$python" -c 'import pyatspi' 2>/dev/null ||
   skip "python3-pyatspi is not installed for $python"
 
-source "$here/../../scripts/lib/xvfb.sh"
-source "$here/../../scripts/lib/processes.sh"
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  pids_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-xvfb_start 1280x1024x24 "$work/xvfb.log" || {
-  echo "FAIL: could not start Xvfb"
-  cat "$work/xvfb.log" 2>/dev/null
-  exit 1
-}
-pids+=("$xvfb_pid")
+cleanup_on_exit --work
+xvfb_session 1280x1024x24 "$work/xvfb.log" || exit 1
 
 mkdir -m 700 "$work/runtime"
 env -u AT_SPI_BUS_ADDRESS -u DBUS_SESSION_BUS_ADDRESS -u QT_QPA_PLATFORM \

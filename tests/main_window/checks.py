@@ -22,6 +22,16 @@ def check(condition, what):
     return condition
 
 
+def checks_end():
+    """Prints how the checks went and returns the script's exit status: 0 when every
+    check held, 1 when one failed."""
+    if failures:
+        print(f"{len(failures)} check(s) failed")
+        return 1
+    print("all checks passed")
+    return 0
+
+
 def wait_for(probe, patience=PATIENCE):
     """Polls probe until it returns something true, or None when time runs out."""
     deadline = time.monotonic() + patience

@@ -9,13 +9,14 @@
 #   command_line.sh PROGRAM
 set -uo pipefail
 program=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
+lib=$(dirname "$0")/../../scripts/lib
+source "$lib/processes.sh"
+source "$lib/checks.sh"
+cleanup_on_exit --work
 
-# check NAME STATUS STDOUT_PATTERN STDERR_PATTERN -- ARGUMENTS...
+# run_check NAME STATUS STDOUT_PATTERN STDERR_PATTERN -- ARGUMENTS...
 # An empty pattern means the stream must be empty.
-check() {
+run_check() {
   local name=$1 want_status=$2 want_out=$3 want_err=$4 status
   shift 5
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
@@ -26,36 +27,33 @@ check() {
   if [ -z "$want_out" ]; then [ ! -s "$work/out" ] || ok=0; else grep -q -- "$want_out" "$work/out" || ok=0; fi
   if [ -z "$want_err" ]; then [ ! -s "$work/err" ] || ok=0; else grep -q -- "$want_err" "$work/err" || ok=0; fi
   if [ "$ok" -eq 1 ]; then
-    echo "PASS $name"
+    pass "$name"
   else
-    echo "FAIL $name: status $status (expected $want_status)"
+    fail "$name: status $status (expected $want_status)"
     sed 's/^/  out: /' "$work/out"
     sed 's/^/  err: /' "$work/err"
-    failures=$((failures + 1))
   fi
 }
 
-check "--help" 0 '--scale <N>' '' -- --help
-check "-h" 0 '\[FILE\]' '' -- -h
-check "--version" 0 '^Vexel ver\.1\.00$' '' -- --version
-check "-v" 0 '^Vexel ver\.1\.00$' '' -- -v
-check "two files" 2 '' 'vexel: ' -- a.pmr b.pmr
-check "unknown option" 2 '' "'frob'" -- --frob
-check "scale not a number" 2 '' '「big」' -- --scale big
-check "scale below 1" 2 '' '「0.5」' -- --scale 0.5
-check "scale above 8" 2 '' '「9」' -- --scale 9 a.pmr
-check "scale without a value" 2 '' "'--scale'" -- --scale
+run_check "--help" 0 '--scale <N>' '' -- --help
+run_check "-h" 0 '\[FILE\]' '' -- -h
+run_check "--version" 0 '^Vexel ver\.1\.00$' '' -- --version
+run_check "-v" 0 '^Vexel ver\.1\.00$' '' -- -v
+run_check "two files" 2 '' 'vexel: ' -- a.pmr b.pmr
+run_check "unknown option" 2 '' "'frob'" -- --frob
+run_check "scale not a number" 2 '' '「big」' -- --scale big
+run_check "scale below 1" 2 '' '「0.5」' -- --scale 0.5
+run_check "scale above 8" 2 '' '「9」' -- --scale 9 a.pmr
+run_check "scale without a value" 2 '' "'--scale'" -- --scale
 # A plain start with no display says so and how to run it, instead of Qt's abort.
-check "no display" 1 '' 'ディスプレイが見つかりません' --
-check "no display, a file named" 1 '' 'xvfb-run vexel' -- a.pmr
+run_check "no display" 1 '' 'ディスプレイが見つかりません' --
+run_check "no display, a file named" 1 '' 'xvfb-run vexel' -- a.pmr
 
 # --version prints exactly one line.
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version >"$work/out" 2>&1
 [ "$(cat "$work/out")" = "Vexel ver.1.00" ] || {
-  echo "FAIL --version printed more than its line:"
+  fail "--version printed more than its line:"
   cat "$work/out"
-  failures=$((failures + 1))
 }
 
-[ "$failures" -eq 0 ] && echo PASS || echo "$failures failed"
-[ "$failures" -eq 0 ]
+checks_end

@@ -23,7 +23,7 @@ import pyatspi
 # The shared checks are imported from the source tree, which tests leave untouched.
 sys.dont_write_bytecode = True
 from checks import (  # noqa: E402
-    PATIENCE, check, children, descendants, failures, fresh, wait_for)
+    PATIENCE, check, checks_end, children, descendants, fresh, wait_for)
 
 sys.stdout.reconfigure(line_buffering=True)
 
@@ -251,11 +251,7 @@ def main():
     print("---- what Orca said")
     for text in log.speech():
         print(f"SPEECH OUTPUT: '{text}'")
-    if failures:
-        print(f"{len(failures)} check(s) failed")
-        return 1
-    print("all checks passed")
-    return 0
+    return checks_end()
 
 
 if __name__ == "__main__":

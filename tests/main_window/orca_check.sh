@@ -16,23 +16,15 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 program=$1
 work=$2
-command -v Xvfb >/dev/null || {
-  echo "SKIP: Xvfb is not installed"
-  exit 77
-}
-for tool in orca dbus-run-session gsettings xdotool; do
-  command -v "$tool" >/dev/null || {
-    echo "FAIL: $tool is not installed (scripts/deps.sh installs it)"
-    exit 1
-  }
-done
+source "$here/../../scripts/lib/processes.sh"
+source "$here/../../scripts/lib/xvfb.sh"
+
+xvfb_or_skip
+commands_present orca dbus-run-session gsettings xdotool || exit 1
 "$python" -c 'import pyatspi' 2>/dev/null || {
   echo "FAIL: python3-pyatspi is not installed for $python"
   exit 1
 }
-
-source "$here/../../scripts/lib/xvfb.sh"
-source "$here/../../scripts/lib/processes.sh"
 
 rm -rf "$work"
 mkdir -p "$work"/{home,config,data,cache,runtime} || exit 1
@@ -60,19 +52,9 @@ marked() {
     echo "${pid%/environ}"
   done
 }
-pids=()
-cleanup() {
-  session_leftovers_end marked
-  pids_stop
-}
-trap cleanup EXIT
-
-xvfb_start 1024x768x24 "$work/xvfb.log" || {
-  echo "FAIL: could not start Xvfb"
-  cat "$work/xvfb.log"
-  exit 1
-}
-pids+=("$xvfb_pid")
+# WORK_FOLDER stays for anyone to read; only the processes end with the script.
+cleanup_on_exit session_leftovers_end marked
+xvfb_session 1024x768x24 "$work/xvfb.log" || exit 1
 
 env -u AT_SPI_BUS_ADDRESS -u DBUS_SESSION_BUS_ADDRESS -u QT_QPA_PLATFORM \
   -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON -u QT_ACCESSIBILITY -u SPEECHD_ADDRESS \

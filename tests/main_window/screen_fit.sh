@@ -31,13 +31,7 @@ command -v jwm >/dev/null && managers+=(jwm)
 command -v openbox >/dev/null && managers+=(openbox)
 [ ${#managers[@]} -gt 0 ] || { echo "SKIP: neither jwm nor openbox is installed"; exit 77; }
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  pids_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
+cleanup_on_exit --work
 [ -n "$logs" ] || logs=$work
 mkdir -p "$logs"
 unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
@@ -163,8 +157,7 @@ run_case() {
   local manager=$1 screen=$2 dpi=$3 scale=$4
   local case="$manager ${screen} dpi $dpi --scale $scale"
   echo "---- $case"
-  xvfb_start "${screen}x24" || { fail "$case: could not start Xvfb"; return; }
-  pids+=("$xvfb_pid")
+  xvfb_session "${screen}x24" || { fail "$case: could not start Xvfb"; return; }
   local server=$xvfb_pid
   echo "Xft.dpi: $dpi" | xrdb -merge
   if ! manager_start "$manager"; then
