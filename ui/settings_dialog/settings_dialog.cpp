@@ -4,6 +4,7 @@
 #include "settings_dialog.h"
 
 #include "dice_state.h"
+#include "japanese_font.h"
 #include "label_style.h"
 #include "twips.h"
 #include "up_down.h"
@@ -84,6 +85,9 @@ SettingsDialog::SettingsDialog(const vexel::dice_state& state, int interval_ms, 
       cancel_button_(push_button(this, QStringLiteral("cancel_button"),
                                  QStringLiteral("キャンセル"), twips_rect(5400, 240, 975, 855)))
 {
+    // Frames, options, buttons and column headers keep their own font, whatever
+    // font the desktop sets: their captions are sized for it.
+    setFont(dialog_font());
     auto* const interval_caption =
         placed(new QLabel(QStringLiteral("ダイスインターバル"), this),
                QStringLiteral("interval_caption"), twips_rect(1320, 360, 1575, 255));

@@ -44,6 +44,8 @@ VersionWindow::VersionWindow(QWidget* owner)
                   840)
 {
     setAccessibleName(windowTitle());
+    // The OK caption keeps the window's own font, whatever font the desktop sets.
+    setFont(dialog_font());
     controls_create();
     owner_disable();
 }
