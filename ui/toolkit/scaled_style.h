@@ -7,7 +7,12 @@
 
 // The application's style with every size it gives, frames, indicators, slider
 // handles, scroll-bar arrows, icons and margins, times the display scale, so that
-// a scaled window is the same picture, only larger.
+// a scaled window is the same picture, only larger: the arrow glyphs too, which
+// the base style sizes by the screen's dots per inch alone.
+//
+// At every scale it also marks the control that has the keyboard plainly (buttons,
+// options, sliders, scroll bars, the spinner), whether the keyboard got there by
+// Tab or the window put it there, in a colour that shows on the window.
 class ScaledStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -16,9 +21,22 @@ class ScaledStyle : public QProxyStyle
     // base: the key of the style to enlarge, as QStyleFactory knows it.
     ScaledStyle(const QString& base, qreal scale);
 
+    // A new style like the application's, for a widget that must keep a style of
+    // its own on top of it; null when the application's style is not a ScaledStyle.
+    static ScaledStyle* application_copy();
+
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget = nullptr) const override;
 
   private:
+    void focus_mark(const QStyleOption& option, const QRect& around, QPainter& painter) const;
+
+    const QString base_;
     const qreal scale_;
 };
