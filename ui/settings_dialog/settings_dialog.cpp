@@ -88,9 +88,12 @@ SettingsDialog::SettingsDialog(const vexel::dice_state& state, int interval_ms, 
     // Frames, options, buttons and column headers keep their own font, whatever
     // font the desktop sets: their captions are sized for it.
     setFont(dialog_font());
+    // 1620 twips wide rather than 1575: the Gothic face that stands in for the
+    // original's proportional one sets the caption 108 pixels wide at 9 points, and
+    // at 1575 the last letter lost its right stroke. Left-aligned, nothing moves.
     auto* const interval_caption =
         placed(new QLabel(QStringLiteral("ダイスインターバル"), this),
-               QStringLiteral("interval_caption"), twips_rect(1320, 360, 1575, 255));
+               QStringLiteral("interval_caption"), twips_rect(1320, 360, 1620, 255));
     interval_caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     interval_spinner_->bind(interval_display_);
 
