@@ -5,6 +5,8 @@
 
 #include <QProxyStyle>
 
+class QStyleOptionSlider;
+
 // The application's style with every size it gives, frames, indicators, slider
 // handles, scroll-bar arrows, icons and margins, times the display scale, so that
 // a scaled window is the same picture, only larger: the arrow glyphs too, which
@@ -35,6 +37,15 @@ class ScaledStyle : public QProxyStyle
                             QPainter* painter, const QWidget* widget = nullptr) const override;
 
   private:
+    // The width of a line at the scale, in whole pixels: focus marks, ticks.
+    int line_width() const;
+    bool fusion_based() const;
+    // A slider whose tick marks are as wide as a line at the scale.
+    void slider_draw(const QStyleOptionSlider& slider, QPainter& painter,
+                     const QWidget* widget) const;
+    // A group box's frame whose line is as thick as the scale, where Fusion puts it.
+    void group_frame_draw(const QStyleOption& option, QPainter& painter,
+                          const QWidget* widget) const;
     void focus_mark(const QStyleOption& option, const QRect& around, QPainter& painter) const;
 
     const QString base_;
