@@ -99,10 +99,15 @@ SettingsDialog::SettingsDialog(const vexel::dice_state& state, int interval_ms, 
 
     const std::array<QString, vexel::dice_max> option_texts = {
         QStringLiteral("１個"), QStringLiteral("２個"), QStringLiteral("３個")};
+    // Tops 315, 525 and 735 twips rather than 240, 480 and 720: the frame's line
+    // runs below its title, 270 twips down, not through it, and at 240 it crossed
+    // 「１個」. Evenly spaced, the options keep two pixels (at 1) from the lines
+    // and from each other.
+    constexpr std::array<int, vexel::dice_max> option_tops = {315, 525, 735};
     for (int count = 1; count <= vexel::dice_max; ++count) {
         auto* const option = placed(new QRadioButton(option_texts.at(count - 1), dice_count_group_),
                                     QStringLiteral("dice_count_%1").arg(count),
-                                    twips_rect(120, 240 * count, 735, 180));
+                                    twips_rect(120, option_tops.at(count - 1), 735, 180));
         dice_count_options_.at(count - 1) = option;
         connect(option, &QRadioButton::toggled, this, [this, count](bool checked) {
             if (checked)
