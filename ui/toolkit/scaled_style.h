@@ -10,7 +10,8 @@ class QStyleOptionSlider;
 // The application's style with every size it gives, frames, indicators, slider
 // handles, scroll-bar arrows, icons and margins, times the display scale, so that
 // a scaled window is the same picture, only larger: the arrow glyphs too, which
-// the base style sizes by the screen's dots per inch alone.
+// the base style sizes by the screen's dots per inch alone, and, over Fusion, the
+// slider ticks and group-box lines it draws one pixel wide at every size.
 //
 // At every scale it also marks the control that has the keyboard plainly (buttons,
 // options, sliders, scroll bars, the spinner), whether the keyboard got there by
