@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-// Under a desktop's dark colour scheme (qt6ct's "darker"), whose text colour is
-// white: every die's digit on each of the eight colours and every number in the
-// settings dialog's white read-outs stands out from its field on screen. Under the
-// light palette that Qt gives without a desktop theme the dice look exactly as
-// they always did.
+// Under a desktop's dark colour scheme (qt6ct's "darker", whose text is white, and
+// its "waves", whose text is light grey): every die's digit on each of the eight
+// colours and every number in the settings dialog's white read-outs stands out
+// from its field on screen. Under the light palette that Qt gives without a
+// desktop theme the dice look exactly as they always did.
 #include "display_scale.h"
 #include "look_checks.h"
 #include "main_window.h"
@@ -30,6 +30,13 @@ constexpr qreal text_contrast = 4.5;
 
 // The palette the application had before any test changed it.
 QPalette light_palette;
+
+const char* const scheme_names[] = {"darker", "waves"};
+
+QPalette scheme_of(const QString& name)
+{
+    return name == QLatin1String("waves") ? waves_scheme() : darker_scheme();
+}
 
 const char* const color_names[] = {"the window's colour", "red",  "yellow",  "green",
                                    "light blue",          "blue", "magenta", "white"};
@@ -103,21 +110,26 @@ class TestDarkScheme : public QObject
 
 void TestDarkScheme::digits_stand_out_from_every_die_colour_data()
 {
+    QTest::addColumn<QString>("scheme");
     QTest::addColumn<int>("color");
     QTest::addColumn<bool>("enabled");
-    for (int color = 0; color < vexel::color_count; ++color) {
-        QTest::addRow("8 on %s", color_names[color]) << color << true;
-        // While the settings dialog or the version window is open the main window
-        // is disabled, and the dice must still read.
-        QTest::addRow("8 on %s, window disabled", color_names[color]) << color << false;
+    for (const char* const scheme : scheme_names) {
+        for (int color = 0; color < vexel::color_count; ++color) {
+            QTest::addRow("%s: 8 on %s", scheme, color_names[color]) << scheme << color << true;
+            // While the settings dialog or the version window is open the main
+            // window is disabled, and the dice must still read.
+            QTest::addRow("%s: 8 on %s, window disabled", scheme, color_names[color])
+                << scheme << color << false;
+        }
     }
 }
 
 void TestDarkScheme::digits_stand_out_from_every_die_colour()
 {
+    QFETCH(QString, scheme);
     QFETCH(int, color);
     QFETCH(bool, enabled);
-    QApplication::setPalette(darker_scheme());
+    QApplication::setPalette(scheme_of(scheme));
     MainWindow window;
     QVERIFY(die_show(window, color));
     window.setEnabled(enabled);
@@ -134,27 +146,33 @@ void TestDarkScheme::digits_stand_out_from_every_die_colour()
 
 void TestDarkScheme::readout_numbers_stand_out_from_their_fields_data()
 {
+    QTest::addColumn<QString>("scheme");
     QTest::addColumn<QStringList>("names");
-    QTest::newRow("interval") << QStringList{QStringLiteral("interval_display")};
-    for (int die = 1; die <= vexel::dice_max; ++die) {
-        for (const bool faces : {true, false}) {
-            const QString stem =
-                QStringLiteral("die%1_%2").arg(die).arg(faces ? "faces" : "colors");
-            QStringList names;
-            for (int r = 0; r < (faces ? vexel::face_count : vexel::color_count); ++r) {
-                names << QStringLiteral("%1_value(%2)").arg(stem).arg(r)
-                      << QStringLiteral("%1_share(%2)").arg(stem).arg(r);
+    for (const char* const scheme : scheme_names) {
+        QTest::addRow("%s: interval", scheme)
+            << scheme << QStringList{QStringLiteral("interval_display")};
+        for (int die = 1; die <= vexel::dice_max; ++die) {
+            for (const bool faces : {true, false}) {
+                const QString stem =
+                    QStringLiteral("die%1_%2").arg(die).arg(faces ? "faces" : "colors");
+                QStringList names;
+                for (int r = 0; r < (faces ? vexel::face_count : vexel::color_count); ++r) {
+                    names << QStringLiteral("%1_value(%2)").arg(stem).arg(r)
+                          << QStringLiteral("%1_share(%2)").arg(stem).arg(r);
+                }
+                QTest::addRow("%s: die %d's %s, values and shares", scheme, die,
+                              faces ? "faces" : "colours")
+                    << scheme << names;
             }
-            QTest::addRow("die %d's %s, values and shares", die, faces ? "faces" : "colours")
-                << names;
         }
     }
 }
 
 void TestDarkScheme::readout_numbers_stand_out_from_their_fields()
 {
+    QFETCH(QString, scheme);
     QFETCH(QStringList, names);
-    QApplication::setPalette(darker_scheme());
+    QApplication::setPalette(scheme_of(scheme));
     MainWindow window;
     SettingsDialog& dialog = dialog_open(window);
     for (const QString& name : names) {

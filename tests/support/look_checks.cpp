@@ -76,18 +76,14 @@ int pixels_changed(const QImage& before, const QImage& after, qreal ratio)
     return changed;
 }
 
-QPalette darker_scheme()
+namespace
 {
-    // /usr/share/qt6ct/colors/darker.conf, one colour per role in the order of
-    // QPalette::ColorRole, as qt6ct reads it.
-    const QStringList active = {"#ffffff", "#424245", "#979797",  "#5e5c5b", "#302f2e", "#4a4947",
-                                "#ffffff", "#ffffff", "#ffffff",  "#3d3d3d", "#222020", "#e7e4e0",
-                                "#12608a", "#f9f9f9", "#0986d3",  "#a70b06", "#5c5b5a", "#ffffff",
-                                "#3f3f36", "#ffffff", "#80ffffff"};
-    QStringList disabled = active;
-    for (const QPalette::ColorRole role :
-         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText})
-        disabled[role] = QStringLiteral("#808080");
+
+// A palette from a qt6ct colour scheme file's lists, one colour per role in the
+// order of QPalette::ColorRole, as qt6ct reads them; its inactive colours are its
+// active ones in both schemes here.
+QPalette scheme(const QStringList& active, const QStringList& disabled)
+{
     QPalette palette;
     for (int role = 0; role < active.size(); ++role) {
         const auto which = static_cast<QPalette::ColorRole>(role);
@@ -99,4 +95,28 @@ QPalette darker_scheme()
         palette.setColor(QPalette::Disabled, which, QColor::fromString(disabled[role]));
     }
     return palette;
+}
+
+} // namespace
+
+QPalette darker_scheme()
+{
+    // /usr/share/qt6ct/colors/darker.conf
+    return scheme({"#ffffff", "#424245", "#979797", "#5e5c5b", "#302f2e", "#4a4947", "#ffffff",
+                   "#ffffff", "#ffffff", "#3d3d3d", "#222020", "#e7e4e0", "#12608a", "#f9f9f9",
+                   "#0986d3", "#a70b06", "#5c5b5a", "#ffffff", "#3f3f36", "#ffffff", "#80ffffff"},
+                  {"#808080", "#424245", "#979797", "#5e5c5b", "#302f2e", "#4a4947", "#808080",
+                   "#ffffff", "#808080", "#3d3d3d", "#222020", "#e7e4e0", "#12608a", "#808080",
+                   "#0986d3", "#a70b06", "#5c5b5a", "#ffffff", "#3f3f36", "#ffffff", "#80ffffff"});
+}
+
+QPalette waves_scheme()
+{
+    // /usr/share/qt6ct/colors/waves.conf
+    return scheme({"#b0b0b0", "#010b2c", "#979797", "#5e5c5b", "#302f2e", "#4a4947", "#b0b0b0",
+                   "#b0b0b0", "#b0b0b0", "#010b2c", "#010b2c", "#b0b0b0", "#302f2e", "#b0b0b0",
+                   "#0986d3", "#a70b06", "#5c5b5a", "#ffffff", "#0a0a0a", "#ffffff", "#80b0b0b0"},
+                  {"#808080", "#010b2c", "#979797", "#5e5c5b", "#302f2e", "#4a4947", "#808080",
+                   "#808080", "#808080", "#00071d", "#00071d", "#b0b0b0", "#00071d", "#808080",
+                   "#0986d3", "#a70b06", "#5c5b5a", "#ffffff", "#0a0a0a", "#ffffff", "#80b0b0b0"});
 }

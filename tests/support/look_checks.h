@@ -26,6 +26,8 @@ qreal strongest_contrast(const QImage& image, const QColor& field, QRect area = 
 // How many pixels of two pictures of the same size stand at least ratio apart.
 int pixels_changed(const QImage& before, const QImage& after, qreal ratio);
 
-// The colour scheme "darker" that qt6ct, the usual theme tool for Qt 6 outside
-// KDE, ships: light text on dark windows and fields, and the shadow role light.
+// The dark colour schemes that qt6ct, the usual theme tool for Qt 6 outside KDE,
+// ships. "darker": white text on dark grey windows and fields, and the shadow role
+// light. "waves": light grey text on dark blue.
 QPalette darker_scheme();
+QPalette waves_scheme();

@@ -10,8 +10,6 @@
 namespace
 {
 
-// Below this a digit blurs into its field; black on pure blue is 2.4.
-constexpr qreal readable_min = 2.0;
 // A greyed-out text may be faint, but no fainter than this.
 constexpr qreal faint_min = 1.5;
 // A frame edge closer to its field than this does not show.
@@ -66,6 +64,10 @@ qreal contrast_ratio(const QColor& first, const QColor& second)
 
 QColor readable_text(const QColor& text, const QColor& field)
 {
+    // The weakest pair the dice have always shown: black digits on the pure blue,
+    // 2.44:1. A text that reads worse than that gives way; qt6ct's "waves" writes
+    // light grey, 2.17:1 on white and 2.02:1 on yellow.
+    static const qreal readable_min = contrast_ratio(Qt::black, QColor(0, 0, 255));
     return contrast_ratio(text, field) >= readable_min ? text : strongest_on(field);
 }
 

@@ -11,8 +11,9 @@
 qreal contrast_ratio(const QColor& first, const QColor& second);
 
 // The colour to write on field: text itself where it reads well there, otherwise
-// black or white, whichever stands out more. Black on the palette's pure blue, the
-// weakest pair of the standard light colours, still counts as reading well.
+// black or white, whichever stands out more. Reading well is reading at least as
+// well as black on the palette's pure blue, the weakest pair of the standard light
+// colours.
 QColor readable_text(const QColor& text, const QColor& field);
 
 // palette for a control whose background the program fixes to field, in every
