@@ -41,7 +41,7 @@ case "${1:-}" in
 esac
 case "$group" in
   "") ;;
-  screenshots) packages+=(imagemagick jwm) ;;
+  screenshots) packages+=(imagemagick jwm qt6ct) ;;
   icons) packages+=(librsvg2-bin imagemagick) ;;
   *) echo "deps.sh: unknown group '$group'" >&2; exit 2 ;;
 esac

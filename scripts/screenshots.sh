@@ -15,13 +15,35 @@
 #
 # Usage: scripts/screenshots.sh            (builds in build/)
 #        BUILD_DIR=other scripts/screenshots.sh
-# Needs, beyond what the tests need: imagemagick (import, convert) and jwm, which
-# `scripts/deps.sh screenshots` installs.
+#        SCALE=2 scripts/screenshots.sh    --scale 2 on a screen twice as large;
+#                                          the files end in _2x
+#        SCHEME=darker scripts/screenshots.sh
+#                                          under qt6ct's "darker" colour scheme and
+#                                          a 12 pt desktop font, as a dark desktop
+#                                          shows the program, with the dice loaded
+#                                          to come up on white, yellow and light
+#                                          blue; the files end in _dark
+# Needs, beyond what the tests need: imagemagick (import, convert), jwm and qt6ct,
+# which `scripts/deps.sh screenshots` installs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root_dir=$PWD
 build=${BUILD_DIR:-build}
 out=docs/screenshots
+scale=${SCALE:-1}
+scheme=${SCHEME:-}
+settings_file=""
+case "$scale" in
+  [1-8]) ;;
+  *) echo "SCALE must be a whole number from 1 to 8" >&2; exit 2 ;;
+esac
+suffix=""
+[ "$scale" -eq 1 ] || suffix=_${scale}x
+case "$scheme" in
+  "") ;;
+  darker) suffix=${suffix}_dark ;;
+  *) echo "SCHEME must be darker or unset" >&2; exit 2 ;;
+esac
 
 scripts/deps.sh screenshots
 
@@ -32,9 +54,29 @@ program=$root_dir/$build/bin/vexel
 source scripts/lib/processes.sh
 source scripts/lib/xvfb.sh
 source scripts/lib/windows.sh
-cleanup_on_exit
+cleanup_on_exit --work
 # A display of our own, on a free number.
-xvfb_session 1024x768x24 || exit 1
+xvfb_session $((1024 * scale))x$((768 * scale))x24 || exit 1
+if [ "$scheme" = darker ]; then
+  # qt6ct's own settings in a folder of this run, not the user's.
+  theme_home=$work
+  mkdir -p "$theme_home/qt6ct"
+  cat >"$theme_home/qt6ct/qt6ct.conf" <<'CONF'
+[Appearance]
+color_scheme_path=/usr/share/qt6ct/colors/darker.conf
+custom_palette=true
+style=Fusion
+
+[Fonts]
+general="Sans Serif,12,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
+CONF
+  export XDG_CONFIG_HOME=$theme_home QT_QPA_PLATFORMTHEME=qt6ct
+  # Faces 1 to 6 as at start; colour 7 (white) for die 1, 2 (yellow) for die 2 and
+  # 4 (light blue) for die 3, where light text would vanish.
+  settings_file=$theme_home/light_colours.pmr
+  printf '%s\r\n' 3,50 0,0,0 50,50,50 50,50,50 50,50,50 50,50,50 50,50,50 50,50,50 0,0,0 \
+    0,0,0 0,0,0 0,0,0 0,0,0 0,100,0 0,0,0 0,0,100 0,0,0 0,0,0 100,0,0 >"$settings_file"
+fi
 
 # wait_until <what> <command...>: up to 20 s, or says what it waited for.
 wait_until() { wait_for 20 "${@:2}" || { echo "timed out waiting for $1" >&2; return 1; }; }
@@ -49,14 +91,17 @@ wait_window() { # wait_window <title>: prints the window id once it is shown
   echo "$window"
 }
 shoot() { # shoot <window id> <file>: the window with its frame
-  import -frame -window "$1" "$out/$2.tmp.png"
-  convert "$out/$2.tmp.png" -strip -define png:exclude-chunks=date,time "$out/$2.png"
-  rm "$out/$2.tmp.png"
-  echo "$out/$2.png"
+  local file=$out/$2$suffix.png
+  import -frame -window "$1" "$file.tmp.png"
+  convert "$file.tmp.png" -strip -define png:exclude-chunks=date,time "$file"
+  rm "$file.tmp.png"
+  echo "$file"
 }
 
 mkdir -p "$out"
-run_in_background /dev/null "$program"
+# The click places of scripts/lib/windows.sh are at --scale 1.
+window_scale=$scale
+run_in_background /dev/null "$program" --scale "$scale" ${settings_file:+"$settings_file"}
 main=$(wait_window VEXEL)
 
 # START, a short roll, STOP: the dice show digits and colours.

@@ -54,13 +54,18 @@ main_window_start_y=52 # in the client area
 main_window_menu_x=20
 main_window_menu_y=10
 
+# A program started with --scale N has every place N times as far: set window_scale=N.
+window_scale=${window_scale:-1}
+
 # Prints the y of the client area's top edge in WINDOW: the menu bar's height.
-main_window_client_top() { echo $(($(window_height "$1") - main_window_client_height)); }
+main_window_client_top() {
+  echo $(($(window_height "$1") - main_window_client_height * window_scale))
+}
 
 # Clicks START (or STOP, the same button while the dice roll).
 main_window_press_start() { # main_window_press_start WINDOW
-  xdotool mousemove --window "$1" "$main_window_start_x" \
-    $(($(main_window_client_top "$1") + main_window_start_y)) click 1
+  xdotool mousemove --window "$1" $((main_window_start_x * window_scale)) \
+    $(($(main_window_client_top "$1") + main_window_start_y * window_scale)) click 1
 }
 
 # Chooses a menu entry: settings ("ファイル" > "設定"), version ("ヘルプ" >
@@ -73,7 +78,8 @@ main_window_choose() { # main_window_choose WINDOW settings|version|exit
     exit) keys=(Up Return) ;;
     *) echo "main_window_choose: no menu entry '$2'" >&2; return 2 ;;
   esac
-  xdotool mousemove --window "$1" "$main_window_menu_x" "$main_window_menu_y" click 1
+  xdotool mousemove --window "$1" $((main_window_menu_x * window_scale)) \
+    $((main_window_menu_y * window_scale)) click 1
   sleep 0.5 # the menu opens
   xdotool key "${keys[@]}"
 }

@@ -203,11 +203,11 @@ class TestSettingsDialog : public QObject
         QTest::addRow("dice_count_group") << "dice_count_group"
                                 << "ダイスの数" << QRect(8, 8, 73, 65);
         QTest::addRow("dice_count_1") << "dice_count_1"
-                                    << "１個" << QRect(8, 16, 49, 12);
+                                    << "１個" << QRect(8, 21, 49, 12);
         QTest::addRow("dice_count_3") << "dice_count_3"
-                                    << "３個" << QRect(8, 48, 49, 12);
+                                    << "３個" << QRect(8, 49, 49, 12);
         QTest::addRow("interval_caption") << "interval_caption"
-                                << "ダイスインターバル" << QRect(88, 24, 105, 17);
+                                << "ダイスインターバル" << QRect(88, 24, 108, 17);
         QTest::addRow("interval_display") << "interval_display"
                                 << "50" << QRect(104, 48, 57, 25);
         QTest::addRow("standard_button") << "standard_button"

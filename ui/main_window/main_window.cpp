@@ -7,6 +7,7 @@
 #include "app_icon.h"
 #include "dialog_file_chooser.h"
 #include "display_scale.h"
+#include "field_colors.h"
 #include "file_chooser.h"
 #include "file_error_text.h"
 #include "help_viewer.h"
@@ -108,6 +109,8 @@ void MainWindow::controls_create()
     setObjectName(QStringLiteral("main_window"));
     setWindowTitle(QStringLiteral("VEXEL"));
     setWindowIcon(app_icon());
+    // The window's own captions, whatever font the desktop sets.
+    setFont(dialog_font());
 
     auto* client = new QWidget(this);
     setCentralWidget(client);
@@ -157,6 +160,8 @@ void MainWindow::menus_create()
     const auto menu_add = [this](const QString& name, const QString& caption) {
         QMenu* list = menuBar()->addMenu(caption);
         list->setObjectName(name);
+        // A list is a window of its own and takes no font from the menu bar.
+        list->setFont(dialog_font());
         // Qt names an open list after its window title, which a menu does not have.
         list->setAccessibleName(caption);
         return list;
@@ -303,9 +308,12 @@ void MainWindow::set_die_color(int die, vexel::rgb color)
     const QColor background = QColor::fromRgb(color);
     if (label->autoFillBackground() && label->palette().color(QPalette::Window) == background)
         return;
-    QPalette colors = label->palette();
-    // Every colour group, the disabled one included.
-    colors.setColor(QPalette::Window, background);
+    // The digit's colour goes with the background: the window's text colour where
+    // it reads well, black or white where a dark desktop palette's light text would
+    // vanish. Every colour group looks the same, the disabled one included.
+    QPalette colors = field_palette(label->parentWidget()->palette(), background);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Window})
+        colors.setColor(QPalette::Disabled, role, colors.color(QPalette::Active, role));
     label->setPalette(colors);
     label->setAutoFillBackground(true);
 }
@@ -367,6 +375,7 @@ void MainWindow::failure_report(const QString& command, const QString& what, con
     QMessageBox box(QMessageBox::Warning, command, file_error_message(what, path, error),
                     QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("file_failure"));
+    box.setFont(dialog_font());
     if (!error.detail.empty())
         box.setDetailedText(QString::fromStdString(error.detail));
     box.exec();

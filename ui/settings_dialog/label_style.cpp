@@ -3,9 +3,12 @@
 
 #include "label_style.h"
 
+#include "field_colors.h"
 #include "japanese_font.h"
+#include "twips.h"
 
 #include <QLabel>
+#include <algorithm>
 
 QFont gothic_font(qreal point_size)
 {
@@ -16,16 +19,19 @@ QFont gothic_font(qreal point_size)
     return font;
 }
 
+int frame_line_width()
+{
+    return std::max(1, qRound(twips_scale()));
+}
+
 void style_readout(QLabel& label, qreal point_size)
 {
     label.setFont(gothic_font(point_size));
     label.setAlignment(Qt::AlignCenter);
     label.setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label.setLineWidth(1);
+    label.setLineWidth(frame_line_width());
     // White in every colour group: a greyed-out read-out keeps its white box and
-    // only its text turns grey.
-    QPalette palette = label.palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    label.setPalette(palette);
+    // only its text turns grey. A desktop's light text gives way to black on it.
+    label.setPalette(field_palette(label.palette(), Qt::white));
     label.setAutoFillBackground(true);
 }

@@ -10,7 +10,11 @@ class QLabel;
 // The Japanese Gothic face that the dialog's keys and read-outs use.
 QFont gothic_font(qreal point_size);
 
+// The width of a read-out's or a swatch's single border, grown with the windows.
+int frame_line_width();
+
 // The dialog's read-outs (the interval display and every value and percentage
 // label): a white box with a single sunken border and centred text in the
-// Japanese Gothic face at point_size.
+// Japanese Gothic face at point_size. Its text and both edges of its border show
+// on the white under any desktop palette.
 void style_readout(QLabel& label, qreal point_size);

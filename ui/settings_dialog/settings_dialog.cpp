@@ -4,6 +4,7 @@
 #include "settings_dialog.h"
 
 #include "dice_state.h"
+#include "japanese_font.h"
 #include "label_style.h"
 #include "twips.h"
 #include "up_down.h"
@@ -85,18 +86,29 @@ SettingsDialog::SettingsDialog(const vexel::dice_state& state, int interval_ms, 
       cancel_button_(push_button(this, QStringLiteral("cancel_button"),
                                  QStringLiteral("キャンセル"), twips_rect(5400, 240, 975, 855)))
 {
+    // Frames, options, buttons and column headers keep their own font, whatever
+    // font the desktop sets: their captions are sized for it.
+    setFont(dialog_font());
+    // 1620 twips wide rather than 1575: the Gothic face that stands in for the
+    // original's proportional one sets the caption 108 pixels wide at 9 points, and
+    // at 1575 the last letter lost its right stroke. Left-aligned, nothing moves.
     auto* const interval_caption =
         placed(new QLabel(QStringLiteral("ダイスインターバル"), this),
-               QStringLiteral("interval_caption"), twips_rect(1320, 360, 1575, 255));
+               QStringLiteral("interval_caption"), twips_rect(1320, 360, 1620, 255));
     interval_caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     interval_spinner_->bind(interval_display_);
 
     const std::array<QString, vexel::dice_max> option_texts = {
         QStringLiteral("１個"), QStringLiteral("２個"), QStringLiteral("３個")};
+    // Tops 315, 525 and 735 twips rather than 240, 480 and 720: the frame's line
+    // runs below its title, 270 twips down, not through it, and at 240 it crossed
+    // 「１個」. Evenly spaced, the options keep two pixels (at 1) from the lines
+    // and from each other.
+    constexpr std::array<int, vexel::dice_max> option_tops = {315, 525, 735};
     for (int count = 1; count <= vexel::dice_max; ++count) {
         auto* const option = placed(new QRadioButton(option_texts.at(count - 1), dice_count_group_),
                                     QStringLiteral("dice_count_%1").arg(count),
-                                    twips_rect(120, 240 * count, 735, 180));
+                                    twips_rect(120, option_tops.at(count - 1), 735, 180));
         dice_count_options_.at(count - 1) = option;
         connect(option, &QRadioButton::toggled, this, [this, count](bool checked) {
             if (checked)

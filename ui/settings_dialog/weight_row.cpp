@@ -4,6 +4,7 @@
 #include "weight_row.h"
 
 #include "dice_state.h"
+#include "field_colors.h"
 #include "label_style.h"
 #include "twips.h"
 
@@ -50,18 +51,13 @@ QLabel* color_key(QWidget* frame, int index)
     auto* const key = new QLabel(frame);
     key->setFont(gothic_font(key_point_size));
     key->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    key->setLineWidth(1);
+    key->setLineWidth(frame_line_width());
     key->setAutoFillBackground(true);
-    if (index == 0) {
-        // Colour 0 has no colour of its own: it is the standard face colour, and
-        // follows the desktop's colour scheme as the main window does.
-        key->setBackgroundRole(QPalette::Button);
-    } else {
-        QPalette palette = key->palette();
-        palette.setColor(QPalette::Window,
-                         QColor(static_cast<QRgb>(vexel::fixed_colors.at(index - 1))));
-        key->setPalette(palette);
-    }
+    // Colour 0 has no colour of its own: it is the standard face colour, and
+    // follows the desktop's colour scheme as the main window does.
+    const QColor color = index == 0 ? key->palette().color(QPalette::Button)
+                                    : QColor(static_cast<QRgb>(vexel::fixed_colors.at(index - 1)));
+    key->setPalette(field_palette(key->palette(), color));
     key->setAccessibleName(row_name(WeightKind::color, index));
     return key;
 }

@@ -89,10 +89,10 @@ std::optional<qreal> resource_dpi(xcb_connection_t* connection)
 void display_scale_apply(qreal scale)
 {
     twips_scale_set(scale);
-    if (scale == 1.0)
-        return;
-    application_fonts_scale(scale);
-    // The application owns the style from here.
+    if (scale != 1.0)
+        application_fonts_scale(scale);
+    // The application owns the style from here; at 1 it changes no size, but marks
+    // the keyboard focus plainly.
     QApplication::setStyle(new ScaledStyle(QApplication::style()->name(), scale));
 }
 

@@ -32,3 +32,13 @@ QFont japanese_font(qreal point_size)
     font.setWeight(QFont::Normal);
     return font;
 }
+
+QFont dialog_font()
+{
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setPointSizeF(9 * twips_scale());
+    font.setWeight(QFont::Normal);
+    font.setStyle(QFont::StyleNormal);
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
+}

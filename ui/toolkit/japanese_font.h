@@ -17,3 +17,10 @@ void japanese_font_substitutes_register();
 // The design font at the given design point size, regular weight, enlarged with the
 // windows (twips_scale()).
 QFont japanese_font(qreal point_size);
+
+// The font of every caption that names no font of its own (buttons, options,
+// frames, column headers, the menus): "Sans Serif" at 9 points, the one Qt gives
+// when no desktop sets one, enlarged with the windows. Every property of it counts
+// as set, so a desktop's font, for all widgets or for one class of them, changes
+// nothing in a window that carries it.
+QFont dialog_font();

@@ -3,6 +3,8 @@
 
 #include "up_down.h"
 
+#include "scaled_style.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QProxyStyle>
@@ -16,6 +18,9 @@ namespace
 class ArrowsOnlyStyle : public QProxyStyle
 {
   public:
+    // base: the style to draw with, null for the application's kind of style.
+    explicit ArrowsOnlyStyle(QStyle* base) : QProxyStyle(base) {}
+
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
                          const QWidget* widget) const override
     {
@@ -40,7 +45,8 @@ class ArrowsOnlyStyle : public QProxyStyle
 
 UpDown::UpDown(QWidget* parent) : QSpinBox(parent)
 {
-    auto* const style = new ArrowsOnlyStyle;
+    // Over a copy of the application's style, so the arrows grow with the windows.
+    auto* const style = new ArrowsOnlyStyle(ScaledStyle::application_copy());
     style->setParent(this);
     setStyle(style);
     setButtonSymbols(UpDownArrows);

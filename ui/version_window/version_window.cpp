@@ -44,6 +44,8 @@ VersionWindow::VersionWindow(QWidget* owner)
                   client_size.width(), client_size.height())
 {
     setAccessibleName(windowTitle());
+    // The OK caption keeps the window's own font, whatever font the desktop sets.
+    setFont(dialog_font());
     controls_create();
     owner_disable();
 }
