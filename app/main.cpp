@@ -5,8 +5,8 @@
 #include "display_check.h"
 #include "display_scale.h"
 #include "japanese_font.h"
-#include "japanese_translation.h"
 #include "main_window.h"
+#include "program_language.h"
 
 #include <QApplication>
 
@@ -20,7 +20,7 @@ int main(int argc, char* argv[])
     // The command line is read; Qt is told nothing of it, not even its own options.
     int qt_argc = 1;
     QApplication app(qt_argc, argv);
-    japanese_translation_install();
+    program_language_install(program_language_of_system());
     japanese_font_substitutes_register();
     display_scale_apply(command_line.scale());
     MainWindow window;

@@ -47,7 +47,7 @@ QLabel* interval_display(QWidget* dialog)
     style_readout(*label, interval_point_size);
     // Read as the number it shows, like the weight read-outs; the description says
     // what the number is.
-    label->setAccessibleDescription(QStringLiteral("ダイスインターバル"));
+    label->setAccessibleDescription(SettingsDialog::tr("ダイスインターバル"));
     return label;
 }
 
@@ -58,7 +58,7 @@ UpDown* interval_spinner(QWidget* dialog)
     spinner->setRange(vexel::interval_min_ms, vexel::interval_max_ms);
     spinner->setSingleStep(vexel::interval_step_ms);
     spinner->setValue(vexel::standard_interval_ms);
-    spinner->setAccessibleName(QStringLiteral("ダイスインターバル"));
+    spinner->setAccessibleName(SettingsDialog::tr("ダイスインターバル"));
     return spinner;
 }
 
@@ -71,27 +71,26 @@ std::int16_t standard_weight(WeightKind kind, int row)
 } // namespace
 
 SettingsDialog::SettingsDialog(const vexel::dice_state& state, int interval_ms, QWidget* owner)
-    : OwnedWindow(owner, QStringLiteral("settings_dialog"), QStringLiteral("設定"), 11955, 6930),
+    : OwnedWindow(owner, QStringLiteral("settings_dialog"), tr("設定"), 11955, 6930),
       state_(state),
-      dice_count_group_(placed(new QGroupBox(QStringLiteral("ダイスの数"), this),
+      dice_count_group_(placed(new QGroupBox(tr("ダイスの数"), this),
                                QStringLiteral("dice_count_group"),
                                twips_rect(120, 120, 1095, 975))),
       interval_display_(interval_display(this)), interval_spinner_(interval_spinner(this)),
-      standard_button_(push_button(this, QStringLiteral("standard_button"),
-                                   QStringLiteral("標準の設定"), twips_rect(3000, 240, 1095, 855))),
-      apply_button_(push_button(this, QStringLiteral("apply_button"), QStringLiteral("設定する"),
+      standard_button_(push_button(this, QStringLiteral("standard_button"), tr("標準の設定"),
+                                   twips_rect(3000, 240, 1095, 855))),
+      apply_button_(push_button(this, QStringLiteral("apply_button"), tr("設定する"),
                                 twips_rect(4200, 240, 1095, 855))),
-      cancel_button_(push_button(this, QStringLiteral("cancel_button"),
-                                 QStringLiteral("キャンセル"), twips_rect(5400, 240, 975, 855)))
+      cancel_button_(push_button(this, QStringLiteral("cancel_button"), tr("キャンセル"),
+                                 twips_rect(5400, 240, 975, 855)))
 {
     auto* const interval_caption =
-        placed(new QLabel(QStringLiteral("ダイスインターバル"), this),
-               QStringLiteral("interval_caption"), twips_rect(1320, 360, 1575, 255));
+        placed(new QLabel(tr("ダイスインターバル"), this), QStringLiteral("interval_caption"),
+               twips_rect(1320, 360, 1575, 255));
     interval_caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     interval_spinner_->bind(interval_display_);
 
-    const std::array<QString, vexel::dice_max> option_texts = {
-        QStringLiteral("１個"), QStringLiteral("２個"), QStringLiteral("３個")};
+    const std::array<QString, vexel::dice_max> option_texts = {tr("１個"), tr("２個"), tr("３個")};
     for (int count = 1; count <= vexel::dice_max; ++count) {
         auto* const option = placed(new QRadioButton(option_texts.at(count - 1), dice_count_group_),
                                     QStringLiteral("dice_count_%1").arg(count),
