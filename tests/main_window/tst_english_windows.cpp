@@ -77,7 +77,7 @@ void accessible_texts_add(QAccessibleInterface* face, const QString& where, foun
     for (int i = 0; i < face->childCount(); ++i) {
         QAccessibleInterface* const child = face->child(i);
         if (child && !(child->object() && child->object()->isWidgetType()))
-            accessible_texts_add(child, where + QStringLiteral(" part %1").arg(i), texts,
+            accessible_texts_add(child, where + QStringLiteral(" item %1").arg(i), texts,
                                  depth + 1);
     }
 }

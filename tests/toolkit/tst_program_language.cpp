@@ -111,7 +111,7 @@ void TestProgramLanguage::fonts_follow_the_language_data()
 {
     QTest::addColumn<ProgramLanguage>("language");
     QTest::addColumn<QString>("family");
-    QTest::newRow("Japanese: the design's Gothic face")
+    QTest::newRow("Japanese: the Gothic face of the Japanese windows")
         << ProgramLanguage::japanese << japanese_font_family();
     QTest::newRow("English: the desktop's own face")
         << ProgramLanguage::english << QApplication::font().family();

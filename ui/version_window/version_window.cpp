@@ -28,7 +28,7 @@ QLabel* text_label(QWidget* parent, const char* name, const QString& caption, qr
     label->setFont(japanese_font(points));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(twips_rect(design.x(), design.y(), design.width(), design.height()));
-    // The places fit the design's Gothic face; the desktop's own face, which English
+    // The places fit the Japanese Gothic face; the desktop's own face, which English
     // uses, may need more room across, and there is room to the right.
     if (program_language() == ProgramLanguage::english)
         label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
