@@ -17,6 +17,8 @@
 #
 # Usage: scripts/screenshots.sh            (builds in build/)
 #        BUILD_DIR=other scripts/screenshots.sh
+#        LANGUAGE=en scripts/screenshots.sh (or LANG=en_US.UTF-8): the windows in
+#                                           English, saved as *_en.png
 # Needs, beyond what the tests need: imagemagick (import, convert) and jwm, which
 # `scripts/deps.sh screenshots` installs.
 set -euo pipefail
@@ -30,6 +32,12 @@ scripts/deps.sh screenshots
 [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target vexel
 program=$root_dir/$build/bin/vexel
+# The language the program speaks in this environment, as its --help shows it.
+if env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help | grep -q '^Usage:'; then
+  suffix=_en settings_title=Settings version_title="About Vexel"
+else
+  suffix="" settings_title=設定 version_title=バージョン情報
+fi
 
 source scripts/lib/processes.sh
 pids=()
@@ -87,20 +95,20 @@ click_at "$main" 68 $((HEIGHT - 20))
 sleep 0.6
 click_at "$main" 68 $((HEIGHT - 20))
 sleep 0.3
-shoot "$main" main_window
+shoot "$main" "main_window$suffix"
 
 # ファイル > 設定 (its first entry)
 open_menu "$main"
 xdotool key Down Return
-settings=$(wait_window 設定)
-shoot "$settings" settings_dialog
+settings=$(wait_window "$settings_title")
+shoot "$settings" "settings_dialog$suffix"
 xdotool windowactivate --sync "$settings" key alt+F4
-wait_until "the settings dialog to close" bash -c '! xdotool search --onlyvisible --name "^設定\$"'
+wait_until "the settings dialog to close" bash -c '! xdotool search --onlyvisible --name "^$1\$"' _ "$settings_title"
 
 # ヘルプ > バージョン情報 (its last entry)
 open_menu "$main"
 xdotool key Right Up Return
-version=$(wait_window バージョン情報)
-shoot "$version" version_window
+version=$(wait_window "$version_title")
+shoot "$version" "version_window$suffix"
 xdotool windowactivate --sync "$version" key Return
-wait_until "the version window to close" bash -c '! xdotool search --onlyvisible --name "^バージョン情報\$"'
+wait_until "the version window to close" bash -c '! xdotool search --onlyvisible --name "^$1\$"' _ "$version_title"
