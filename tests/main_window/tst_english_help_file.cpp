@@ -61,6 +61,8 @@ class TestEnglishHelpFile : public QObject
     void help_covers_each_topic_data();
     void help_covers_each_topic();
     void help_names_every_menu_entry_as_the_menus_show_it();
+    void help_names_the_settings_dialog_as_it_shows_itself_data();
+    void help_names_the_settings_dialog_as_it_shows_itself();
     void example_file_is_the_start_up_settings();
     void colours_have_the_names_the_program_speaks();
     void viewer_shows_the_help_of_the_language_in_force_data();
@@ -157,6 +159,40 @@ void TestEnglishHelpFile::help_names_every_menu_entry_as_the_menus_show_it()
     QCOMPARE(named.size(), 8);
     for (const QString& name : named)
         QVERIFY2(text.contains(QStringLiteral("“%1”").arg(name)), qPrintable(name));
+}
+
+void TestEnglishHelpFile::help_names_the_settings_dialog_as_it_shows_itself_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("property");
+    QTest::newRow("window title") << "settings_dialog" << QByteArray("windowTitle");
+    QTest::newRow("dice count frame") << "dice_count_group" << QByteArray("title");
+    QTest::newRow("interval caption") << "interval_caption" << QByteArray("text");
+    QTest::newRow("standard settings button") << "standard_button" << QByteArray("text");
+    QTest::newRow("apply button") << "apply_button" << QByteArray("text");
+    QTest::newRow("cancel button") << "cancel_button" << QByteArray("text");
+    QTest::newRow("a face table") << "die1_faces" << QByteArray("title");
+    QTest::newRow("a colour table") << "die1_colors" << QByteArray("title");
+    QTest::newRow("fine bar column") << "die1_faces_fine_header" << QByteArray("text");
+    QTest::newRow("weight column") << "die1_faces_value_header" << QByteArray("text");
+    QTest::newRow("share column") << "die1_faces_share_header" << QByteArray("text");
+}
+
+void TestEnglishHelpFile::help_names_the_settings_dialog_as_it_shows_itself()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, property);
+    MainWindow window;
+    action(window, "settings_action").trigger();
+    auto* const dialog = window.findChild<QWidget*>(QStringLiteral("settings_dialog"));
+    QVERIFY(dialog);
+    const QObject* const control =
+        dialog->objectName() == name ? dialog : dialog->findChild<QObject*>(name);
+    QVERIFY(control);
+    const QString shown = control->property(property.constData()).toString();
+    QVERIFY(!shown.isEmpty());
+    QVERIFY2(help_text().contains(shown), qPrintable(shown));
+    dialog->close();
 }
 
 void TestEnglishHelpFile::example_file_is_the_start_up_settings()
