@@ -45,6 +45,12 @@
 namespace
 {
 
+// A scratch folder inside the test's own build folder, which it leaves behind empty.
+QString scratch_template()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/scratch-XXXXXX");
+}
+
 qreal scale = 1.0;
 
 bool has_japanese(const QString& text)
@@ -305,7 +311,7 @@ void TestEnglishWindows::windows_hold_no_japanese_data()
     QTest::newRow("help viewer with the built help file") << opener(
         [](MainWindow& window) { return help_open(window, QStringLiteral(HELP_FOLDER)); });
     QTest::newRow("help viewer without a help file") << opener([](MainWindow& window) {
-        static QTemporaryDir empty;
+        static QTemporaryDir empty(scratch_template());
         return help_open(window, empty.path());
     });
 }
@@ -349,7 +355,7 @@ void TestEnglishWindows::warning_boxes_hold_no_japanese()
     QFETCH(bool, saving);
     QFETCH(QString, title);
     english_window fixture = main_window_make();
-    QTemporaryDir folder;
+    QTemporaryDir folder(scratch_template());
     fixture.chooser->answer = folder.filePath(QStringLiteral("no such folder/dice.pmr"));
     QStringList found;
     QString shown_title;

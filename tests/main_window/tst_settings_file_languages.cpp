@@ -18,6 +18,12 @@
 namespace
 {
 
+// A scratch folder inside the test's own build folder, which it leaves behind empty.
+QString scratch_template()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/scratch-XXXXXX");
+}
+
 struct settings {
     vexel::dice_state state;
     int interval_ms;
@@ -89,7 +95,7 @@ void TestSettingsFileLanguages::both_languages_save_the_same_bytes_data()
 void TestSettingsFileLanguages::both_languages_save_the_same_bytes()
 {
     QFETCH(settings, saved);
-    QTemporaryDir folder;
+    QTemporaryDir folder(scratch_template());
     const QString japanese = folder.filePath(QStringLiteral("japanese.pmr"));
     const QString english = folder.filePath(QStringLiteral("english.pmr"));
     save_in(ProgramLanguage::japanese, saved, japanese);
@@ -118,7 +124,7 @@ void TestSettingsFileLanguages::a_file_saved_in_one_language_loads_in_the_other(
     state.dice_count = 2;
     state.face_weights[1] = {5, 10, 15, 20, 25, 30, 35, 40, 45, 50};
     state.color_weights[0] = {1, 2, 3, 4, 5, 6, 7, 8};
-    QTemporaryDir folder;
+    QTemporaryDir folder(scratch_template());
     const QString path = folder.filePath(QStringLiteral("settings.pmr"));
     save_in(saved_in, {state, 300}, path);
 
