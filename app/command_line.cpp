@@ -3,8 +3,8 @@
 
 #include "command_line.h"
 
+#include "program_language.h"
 #include "version_window.h"
-#include "japanese_translation.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -33,17 +33,17 @@ std::optional<qreal> scale_value(const QString& text)
 void options_add(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(
-        QStringLiteral("目の出方を自由に決められる 1 個から 3 個のダイスを振ります。"));
+        CommandLine::tr("目の出方を自由に決められる 1 個から 3 個のダイスを振ります。"));
     parser.addOption({{QStringLiteral("h"), QStringLiteral("help")},
-                      QStringLiteral("この使い方を表示して終了します。")});
+                      CommandLine::tr("この使い方を表示して終了します。")});
     parser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
-                      QStringLiteral("バージョンを表示して終了します。")});
+                      CommandLine::tr("バージョンを表示して終了します。")});
     parser.addOption(
         {QStringLiteral("scale"),
-         QStringLiteral("すべてのウィンドウを N 倍の大きさで表示します（1 から 8、小数も可）。"),
+         CommandLine::tr("すべてのウィンドウを N 倍の大きさで表示します（1 から 8、小数も可）。"),
          QStringLiteral("N")});
     parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("起動したあとに読み込む設定ファイル（.pmr）。"),
+                                 CommandLine::tr("起動したあとに読み込む設定ファイル（.pmr）。"),
                                  QStringLiteral("[FILE]"));
 }
 
@@ -79,14 +79,14 @@ void CommandLine::values_take(const QCommandLineParser& parser, const QString& c
 {
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return usage_error(QStringLiteral("開くファイルは 1 つだけです（%1 つ指定されました）。")
-                               .arg(files.size()));
+        return usage_error(
+            tr("開くファイルは 1 つだけです（%1 つ指定されました）。").arg(files.size()));
     if (parser.isSet(QStringLiteral("scale"))) {
         const QString text = parser.value(QStringLiteral("scale"));
         const std::optional<qreal> value = scale_value(text);
         if (!value)
-            return usage_error(QStringLiteral("--scale の値「%1」は使えません。1 から 8 "
-                                              "までの数を指定してください（小数も可）。")
+            return usage_error(tr("--scale の値「%1」は使えません。1 から 8 "
+                                  "までの数を指定してください（小数も可）。")
                                    .arg(text));
         scale_ = *value;
     }
@@ -96,8 +96,7 @@ void CommandLine::values_take(const QCommandLineParser& parser, const QString& c
 
 void CommandLine::usage_error(const QString& message)
 {
-    error_ = QStringLiteral("%1: %2\n%3\n詳しくは %1 --help を見てください。\n")
-                 .arg(program_, message, usage_);
+    error_ = tr("%1: %2\n%3\n詳しくは %1 --help を見てください。\n").arg(program_, message, usage_);
     exit_status_ = usage_error_status;
 }
 
@@ -111,7 +110,7 @@ CommandLine CommandLine::read(int argc, char* argv[])
     // GUI application begins.
     int count = argc;
     const QCoreApplication core(count, argv);
-    japanese_translation_install();
+    program_language_install(program_language_of_system());
     const CommandLine line(QCoreApplication::arguments(), QDir::currentPath());
     print(stdout, line.output());
     print(stderr, line.error());

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -17,10 +18,12 @@ class QCommandLineParser;
 // shows every window N times as large.
 class CommandLine
 {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
   public:
     // arguments: the program's name, then its arguments. current_folder: the
-    // folder a relative FILE is resolved against. Needs an application object,
-    // whose translator then gives Qt's own texts in Japanese.
+    // folder a relative FILE is resolved against. Needs an application object; the
+    // texts are in the language installed in it (program_language_install()).
     CommandLine(const QStringList& arguments, const QString& current_folder);
 
     // Reads the process's arguments before the program has any window or display,

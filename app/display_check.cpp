@@ -3,6 +3,8 @@
 
 #include "display_check.h"
 
+#include "program_language.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QString>
@@ -22,7 +24,15 @@ bool display_check()
     if (display_available(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"),
                           qgetenv("WAYLAND_DISPLAY")))
         return true;
-    const QString text = QStringLiteral(
+    // No window will open, so a core application of its own is enough to say it in
+    // the user's language.
+    int argc = 1;
+    char name[] = "vexel";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication core(argc, argv);
+    program_language_install(program_language_of_system());
+    const QString text = QCoreApplication::translate(
+        "display_check",
         "vexel: ディスプレイが見つかりません（DISPLAY も WAYLAND_DISPLAY も設定されていません）。\n"
         "デスクトップのセッションの中で起動してください。画面のない環境では、\n"
         "仮想ディスプレイの上で起動できます: xvfb-run vexel\n");

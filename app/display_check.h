@@ -12,6 +12,7 @@ bool display_available(const QByteArray& platform, const QByteArray& x11_display
                        const QByteArray& wayland_display);
 
 // Checks the process's environment before any GUI starts. Where no display can be
-// reached, says so and how to run the program anyway on standard error, and gives
-// the exit status 1; Qt would otherwise abort with a message about its plugins.
+// reached, says so and how to run the program anyway on standard error, in the
+// user's language, and gives the exit status 1; Qt would otherwise abort with a
+// message about its plugins. Must come while no application object exists.
 bool display_check();

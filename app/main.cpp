@@ -5,8 +5,8 @@
 #include "display_check.h"
 #include "display_scale.h"
 #include "japanese_font.h"
-#include "japanese_translation.h"
 #include "main_window.h"
+#include "program_language.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -23,7 +23,7 @@ int main(int argc, char* argv[])
     const qreal desktop_scale = desktop_scale_take_over();
     int qt_argc = 1;
     QApplication app(qt_argc, argv);
-    japanese_translation_install();
+    program_language_install(program_language_of_system());
     japanese_font_substitutes_register();
     // The scale asked for, or the largest below it at which the main window fits the
     // screen: its client area and the menu bar on top, about a line of the menu

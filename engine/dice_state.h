@@ -66,7 +66,9 @@ inline constexpr std::array<rgb, color_count - 1> fixed_colors = {
     0xFF0000, 0xFFFF00, 0x00FF00, 0x00FFFF, 0x0000FF, 0xFF00FF, 0xFFFFFF};
 
 // What the program calls each palette colour (UTF-8), in the settings dialog and
-// when the result is announced: 0 is the standard colour, the window's own.
+// when the result is announced: 0 is the standard colour, the window's own. These
+// are the Japanese names; the windows translate them (color_name() in
+// ui/settings_dialog/weight_kind.cpp).
 inline constexpr std::array<std::string_view, color_count> color_names = {
     "標準色", "赤", "黄", "緑", "水色", "青", "赤紫", "白"};
 

@@ -19,6 +19,8 @@ packages=(
   # build
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n qt6-l10n-tools
+  # CMake's qt_add_translations (Qt6LinguistTools), which builds the English texts
+  qt6-tools-dev
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   # the formatting rule (scripts/format.sh)

@@ -23,6 +23,8 @@
 #                                          shows the program, with the dice loaded
 #                                          to come up on white, yellow and light
 #                                          blue; the files end in _dark
+#        LANGUAGE=en scripts/screenshots.sh (or LANG=en_US.UTF-8): the windows in
+#                                          English; the files end in _en
 # Needs, beyond what the tests need: imagemagick (import, convert), jwm and qt6ct,
 # which `scripts/deps.sh screenshots` installs.
 set -euo pipefail
@@ -50,6 +52,12 @@ scripts/deps.sh screenshots
 [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target vexel
 program=$root_dir/$build/bin/vexel
+# The language the program speaks in this environment, as its --help shows it.
+if env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help | grep -q '^Usage:'; then
+  suffix=${suffix}_en settings_title=Settings version_title="About Vexel"
+else
+  settings_title=設定 version_title=バージョン情報
+fi
 
 source scripts/lib/processes.sh
 source scripts/lib/xvfb.sh
@@ -112,13 +120,13 @@ sleep 0.3
 shoot "$main" main_window
 
 main_window_choose "$main" settings
-settings=$(wait_window 設定)
+settings=$(wait_window "$settings_title")
 shoot "$settings" settings_dialog
 xdotool windowactivate --sync "$settings" key alt+F4
-wait_until "the settings dialog to close" window_gone 設定
+wait_until "the settings dialog to close" window_gone "$settings_title"
 
 main_window_choose "$main" version
-version=$(wait_window バージョン情報)
+version=$(wait_window "$version_title")
 shoot "$version" version_window
 xdotool windowactivate --sync "$version" key Return
-wait_until "the version window to close" window_gone バージョン情報
+wait_until "the version window to close" window_gone "$version_title"

@@ -3,10 +3,16 @@
 
 #include "file_error_text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace
 {
+
+// The context under which the warning box's words are translated.
+struct FileErrorText {
+    Q_DECLARE_TR_FUNCTIONS(FileErrorText)
+};
 
 // The common causes in words of their own; empty for any other.
 QString cause_text(vexel::file_cause cause)
@@ -14,19 +20,19 @@ QString cause_text(vexel::file_cause cause)
     using vexel::file_cause;
     switch (cause) {
     case file_cause::not_found:
-        return QStringLiteral("ファイルまたはフォルダーが見つかりません。");
+        return FileErrorText::tr("ファイルまたはフォルダーが見つかりません。");
     case file_cause::is_folder:
-        return QStringLiteral("フォルダーです。ファイル名を指定してください。");
+        return FileErrorText::tr("フォルダーです。ファイル名を指定してください。");
     case file_cause::no_permission:
-        return QStringLiteral("アクセス許可がありません。");
+        return FileErrorText::tr("アクセス許可がありません。");
     case file_cause::read_only_file_system:
-        return QStringLiteral("読み取り専用のファイルシステムです。");
+        return FileErrorText::tr("読み取り専用のファイルシステムです。");
     case file_cause::disk_full:
-        return QStringLiteral("ディスクの空き領域が足りません。");
+        return FileErrorText::tr("ディスクの空き領域が足りません。");
     case file_cause::name_too_long:
-        return QStringLiteral("ファイル名が長すぎます。");
+        return FileErrorText::tr("ファイル名が長すぎます。");
     case file_cause::too_many_links:
-        return QStringLiteral("シンボリックリンクが多すぎます。");
+        return FileErrorText::tr("シンボリックリンクが多すぎます。");
     case file_cause::other:
         break;
     }
@@ -41,37 +47,39 @@ QString file_error_reason(const vexel::file_error& error)
     const QString cause = cause_text(error.cause);
     switch (error.problem) {
     case file_problem::cannot_open:
-        return cause.isEmpty() ? QStringLiteral("ファイルを開けません。") : cause;
+        return cause.isEmpty() ? FileErrorText::tr("ファイルを開けません。") : cause;
     case file_problem::cannot_write:
-        return cause.isEmpty() ? QStringLiteral("ファイルに書き込めません。") : cause;
+        return cause.isEmpty() ? FileErrorText::tr("ファイルに書き込めません。") : cause;
     case file_problem::write_protected:
         // The file's own protection says more than "no permission" does.
         if (error.cause == vexel::file_cause::read_only_file_system)
             return cause;
-        return QStringLiteral("ファイルは書き込み禁止になっています。");
+        return FileErrorText::tr("ファイルは書き込み禁止になっています。");
     case file_problem::may_be_incomplete: {
         // Why the write stopped, then what that left behind.
-        const QString left_behind = QStringLiteral(
-            "書き込みが途中で失敗したため、ファイルの内容が不完全になっているおそれがあります。");
-        return cause + left_behind;
+        return FileErrorText::tr("%1書き込みが途中で失敗したため、ファイルの内容が不完全に"
+                                 "なっているおそれがあります。",
+                                 "%1: the cause, when one is known")
+            .arg(cause)
+            .trimmed();
     }
     case file_problem::shared_folder_refused:
-        return QStringLiteral(
+        return FileErrorText::tr(
             "共有フォルダーにある他のユーザーのリンクまたはファイルには保存できません。");
     case file_problem::ends_early:
-        return QStringLiteral("ファイルが途中で終わっています（数値は %1 個必要です）。")
+        return FileErrorText::tr("ファイルが途中で終わっています（数値は %1 個必要です）。")
             .arg(vexel::parameter_count);
     case file_problem::not_a_number:
-        return QStringLiteral("%1 行目に数値でないものがあります。").arg(error.line);
+        return FileErrorText::tr("%1 行目に数値でないものがあります。").arg(error.line);
     case file_problem::out_of_range:
-        return QStringLiteral("%1 行目の値が範囲外です。").arg(error.line);
+        return FileErrorText::tr("%1 行目の値が範囲外です。").arg(error.line);
     }
-    return QStringLiteral("原因が分かりません。");
+    return FileErrorText::tr("原因が分かりません。");
 }
 
 QString file_error_message(const QString& headline, const QString& path,
                            const vexel::file_error& error)
 {
-    return QStringLiteral("%1\n\nファイル: %2\n理由: %3")
+    return FileErrorText::tr("%1\n\nファイル: %2\n理由: %3")
         .arg(headline, QDir::toNativeSeparators(path), file_error_reason(error));
 }

@@ -8,10 +8,10 @@
 #include <QString>
 
 // Why a parameter file could not be read or written, in the words the user reads in
-// the warning box: one or two short Japanese sentences. A common cause (a missing
-// file, a folder, no permission, a read-only file system, a full disk, a name too
-// long, too many links) has its own; for any other, the problem alone is named and
-// the system's words come with the error's detail.
+// the warning box: one or two short sentences in the language in force. A common
+// cause (a missing file, a folder, no permission, a read-only file system, a full
+// disk, a name too long, too many links) has its own; for any other, the problem
+// alone is named and the system's words come with the error's detail.
 QString file_error_reason(const vexel::file_error& error);
 
 // The whole message of the warning box: what failed (headline), which file, and why.

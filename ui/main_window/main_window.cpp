@@ -12,6 +12,7 @@
 #include "file_error_text.h"
 #include "help_viewer.h"
 #include "japanese_font.h"
+#include "program_language.h"
 #include "recent_folder.h"
 #include "roll_result_text.h"
 #include "settings_dialog.h"
@@ -57,7 +58,8 @@ constexpr int die_top = 0;
 constexpr int die_height = 495;
 constexpr int die_point_size = 24;
 
-const QString pmr_filter = QStringLiteral("(*.pmr)");
+// The file dialogs' filter: its description, then the pattern in brackets.
+const char* const pmr_filter = QT_TRANSLATE_NOOP("MainWindow", "(*.pmr)");
 
 void program_folder_enter()
 {
@@ -92,7 +94,7 @@ MainWindow::MainWindow(std::unique_ptr<FileChooser> chooser, std::unique_ptr<vex
     : QMainWindow(parent), chooser_(std::move(chooser)), random_(std::move(random))
 {
     if (!chooser_)
-        chooser_ = std::make_unique<DialogFileChooser>(pmr_filter);
+        chooser_ = std::make_unique<DialogFileChooser>(tr(pmr_filter));
     controls_create();
     menus_create();
     if (!random_)
@@ -103,6 +105,12 @@ MainWindow::MainWindow(std::unique_ptr<FileChooser> chooser, std::unique_ptr<vex
 }
 
 MainWindow::~MainWindow() = default;
+
+QString MainWindow::help_file_name()
+{
+    return program_language() == ProgramLanguage::english ? QStringLiteral("vexel.en.hlp")
+                                                          : QStringLiteral("vexel.hlp");
+}
 
 void MainWindow::controls_create()
 {
@@ -126,7 +134,7 @@ void MainWindow::controls_create()
         const die_place place = design[vexel::die_index(d)];
         label->setGeometry(twips_rect(place.left, die_top, place.width, die_height));
         label->setAccessibleName(label->text());
-        label->setAccessibleDescription(QStringLiteral("ダイス%1").arg(d));
+        label->setAccessibleDescription(tr("ダイス%1").arg(d));
         dice_[vexel::die_index(d)] = label;
     }
 
@@ -167,20 +175,20 @@ void MainWindow::menus_create()
         return list;
     };
 
-    QMenu* const file_menu = menu_add(QStringLiteral("file_menu"), QStringLiteral("ファイル"));
-    settings_action_ = entry(file_menu, "settings_action", QStringLiteral("設定"),
-                             &MainWindow::settings_open);
+    QMenu* const file_menu = menu_add(QStringLiteral("file_menu"), tr("ファイル"));
+    settings_action_ =
+        entry(file_menu, "settings_action", tr("設定", "menu entry"), &MainWindow::settings_open);
     file_menu->addSeparator();
     load_action_ =
-        entry(file_menu, "load_action", QStringLiteral("設定呼出"), &MainWindow::settings_load);
+        entry(file_menu, "load_action", tr("設定呼出", "menu entry"), &MainWindow::settings_load);
     save_action_ =
-        entry(file_menu, "save_action", QStringLiteral("設定保存"), &MainWindow::settings_save);
+        entry(file_menu, "save_action", tr("設定保存", "menu entry"), &MainWindow::settings_save);
     file_menu->addSeparator();
-    entry(file_menu, "exit_action", QStringLiteral("終了"), &MainWindow::close);
+    entry(file_menu, "exit_action", tr("終了"), &MainWindow::close);
 
-    QMenu* const help_menu = menu_add(QStringLiteral("help_menu"), QStringLiteral("ヘルプ"));
-    entry(help_menu, "help_action", QStringLiteral("ヘルプ"), &MainWindow::help_show);
-    entry(help_menu, "about_action", QStringLiteral("バージョン情報"), &MainWindow::version_show);
+    QMenu* const help_menu = menu_add(QStringLiteral("help_menu"), tr("ヘルプ", "menu"));
+    entry(help_menu, "help_action", tr("ヘルプ", "menu entry"), &MainWindow::help_show);
+    entry(help_menu, "about_action", tr("バージョン情報"), &MainWindow::version_show);
 
     // The client area has the design size; the menu bar comes on top of it, as high as
     // it needs to be at that width.
@@ -351,8 +359,8 @@ std::optional<vexel::file_error> MainWindow::settings_file_read(const QString& p
 
 void MainWindow::load_failure_report(const QString& path, const vexel::file_error& error)
 {
-    failure_report(QStringLiteral("設定呼出"),
-                   QStringLiteral("設定ファイルを読み込めませんでした。"), path, error);
+    failure_report(tr("設定呼出", "warning box title"), tr("設定ファイルを読み込めませんでした。"),
+                   path, error);
 }
 
 void MainWindow::settings_save()
@@ -365,8 +373,8 @@ void MainWindow::settings_save()
         recent_folder::remember(*path);
     program_folder_enter();
     if (error)
-        failure_report(QStringLiteral("設定保存"),
-                       QStringLiteral("設定ファイルを保存できませんでした。"), *path, *error);
+        failure_report(tr("設定保存", "warning box title"),
+                       tr("設定ファイルを保存できませんでした。"), *path, *error);
 }
 
 void MainWindow::failure_report(const QString& command, const QString& what, const QString& path,

@@ -68,9 +68,10 @@ class MainWindow : public QMainWindow, private vexel::dice_display
     // The help window, while one is open.
     HelpViewer* help_viewer() const { return help_viewer_.get(); }
 
-    // The name of the help file, resolved against the current folder when help is
+    // The name of the help file in the language in force, "vexel.hlp" in Japanese and
+    // "vexel.en.hlp" in English, resolved against the current folder when help is
     // asked for.
-    static QString help_file_name() { return QStringLiteral("vexel.hlp"); }
+    static QString help_file_name();
 
   protected:
     // One local .pmr file may be dropped on the window, whenever the load command

@@ -3,20 +3,10 @@
 
 #include "roll_result_text.h"
 
-#include "dice_state.h"
+#include "weight_kind.h"
 
+#include <QCoreApplication>
 #include <QStringList>
-
-namespace
-{
-
-QString color_name(int index)
-{
-    const std::string_view name = vexel::color_names.at(static_cast<std::size_t>(index));
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
-
-} // namespace
 
 QString roll_result_text(std::span<const die_result> dice)
 {
@@ -26,5 +16,5 @@ QString roll_result_text(std::span<const die_result> dice)
         // naming it would only lengthen every result.
         parts << (die.color == 0 ? die.digit : die.digit + u' ' + color_name(die.color));
     }
-    return parts.join(u'、');
+    return parts.join(QCoreApplication::translate("roll_result_text", "、"));
 }

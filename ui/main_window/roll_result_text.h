@@ -14,5 +14,5 @@ struct die_result {
 
 // What the screen reader says when the dice stop: each die's digit in order, followed
 // by the name of its colour where one other than the window's own (colour 0) came up,
-// as in "3 赤、5、7 青".
+// as in "3 赤、5、7 青", in English "3 red, 5, 7 blue".
 QString roll_result_text(std::span<const die_result> dice);

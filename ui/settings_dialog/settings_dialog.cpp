@@ -48,7 +48,7 @@ QLabel* interval_display(QWidget* dialog)
     style_readout(*label, interval_point_size);
     // Read as the number it shows, like the weight read-outs; the description says
     // what the number is.
-    label->setAccessibleDescription(QStringLiteral("ダイスインターバル"));
+    label->setAccessibleDescription(SettingsDialog::tr("ダイスインターバル"));
     return label;
 }
 
@@ -59,7 +59,7 @@ UpDown* interval_spinner(QWidget* dialog)
     spinner->setRange(vexel::interval_min_ms, vexel::interval_max_ms);
     spinner->setSingleStep(vexel::interval_step_ms);
     spinner->setValue(vexel::standard_interval_ms);
-    spinner->setAccessibleName(QStringLiteral("ダイスインターバル"));
+    spinner->setAccessibleName(SettingsDialog::tr("ダイスインターバル"));
     return spinner;
 }
 
@@ -72,34 +72,33 @@ std::int16_t standard_weight(WeightKind kind, int row)
 } // namespace
 
 SettingsDialog::SettingsDialog(const vexel::dice_state& state, int interval_ms, QWidget* owner)
-    : OwnedWindow(owner, QStringLiteral("settings_dialog"), QStringLiteral("設定"),
-                  client_size.width(), client_size.height()),
+    : OwnedWindow(owner, QStringLiteral("settings_dialog"), tr("設定"), client_size.width(),
+                  client_size.height()),
       state_(state),
-      dice_count_group_(placed(new QGroupBox(QStringLiteral("ダイスの数"), this),
+      dice_count_group_(placed(new QGroupBox(tr("ダイスの数"), this),
                                QStringLiteral("dice_count_group"),
                                twips_rect(120, 120, 1095, 975))),
       interval_display_(interval_display(this)), interval_spinner_(interval_spinner(this)),
-      standard_button_(push_button(this, QStringLiteral("standard_button"),
-                                   QStringLiteral("標準の設定"), twips_rect(3000, 240, 1095, 855))),
-      apply_button_(push_button(this, QStringLiteral("apply_button"), QStringLiteral("設定する"),
+      standard_button_(push_button(this, QStringLiteral("standard_button"), tr("標準の設定"),
+                                   twips_rect(3000, 240, 1095, 855))),
+      apply_button_(push_button(this, QStringLiteral("apply_button"), tr("設定する"),
                                 twips_rect(4200, 240, 1095, 855))),
-      cancel_button_(push_button(this, QStringLiteral("cancel_button"),
-                                 QStringLiteral("キャンセル"), twips_rect(5400, 240, 975, 855)))
+      cancel_button_(push_button(this, QStringLiteral("cancel_button"), tr("キャンセル"),
+                                 twips_rect(5400, 240, 975, 855)))
 {
     // Frames, options, buttons and column headers keep their own font, whatever
     // font the desktop sets: their captions are sized for it.
     setFont(dialog_font());
-    // 1620 twips wide rather than 1575: the Gothic face that stands in for the
-    // original's proportional one sets the caption 108 pixels wide at 9 points, and
-    // at 1575 the last letter lost its right stroke. Left-aligned, nothing moves.
+    // 1620 twips wide rather than 1575: the Gothic face sets the caption 108 pixels
+    // wide at 9 points, and at 1575 the last letter lost its right stroke.
+    // Left-aligned, nothing moves.
     auto* const interval_caption =
-        placed(new QLabel(QStringLiteral("ダイスインターバル"), this),
-               QStringLiteral("interval_caption"), twips_rect(1320, 360, 1620, 255));
+        placed(new QLabel(tr("ダイスインターバル"), this), QStringLiteral("interval_caption"),
+               twips_rect(1320, 360, 1620, 255));
     interval_caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     interval_spinner_->bind(interval_display_);
 
-    const std::array<QString, vexel::dice_max> option_texts = {
-        QStringLiteral("１個"), QStringLiteral("２個"), QStringLiteral("３個")};
+    const std::array<QString, vexel::dice_max> option_texts = {tr("１個"), tr("２個"), tr("３個")};
     // Tops 315, 525 and 735 twips rather than 240, 480 and 720: the frame's line
     // runs below its title, 270 twips down, not through it, and at 240 it crossed
     // 「１個」. Evenly spaced, the options keep two pixels (at 1) from the lines

@@ -33,7 +33,8 @@ QRect cell(int left, int index, int width)
 QString row_name(WeightKind kind, int index)
 {
     if (kind == WeightKind::face)
-        return QString(QChar(u'０' + index));
+        return WeightRow::tr("０１２３４５６７８９", "the keys of faces 0 to 9, one character each")
+            .mid(index, 1);
     // A colour row's key shows no text, so the row is called after its colour.
     return color_name(index);
 }
@@ -117,10 +118,10 @@ WeightRow::WeightRow(QWidget* frame, int die, WeightKind kind, int index)
 
     const QString name = weight_table_caption(die, kind) + u' ' + row_name(kind, index);
     slider_->setAccessibleName(name);
-    fine_->setAccessibleName(name + QStringLiteral(" 微調整"));
+    fine_->setAccessibleName(tr("%1 微調整").arg(name));
     // The read-outs are read as the text they show; the description says whose.
-    value_->setAccessibleDescription(name + QStringLiteral(" 設定値"));
-    share_->setAccessibleDescription(name + QStringLiteral(" 確率"));
+    value_->setAccessibleDescription(tr("%1 設定値").arg(name));
+    share_->setAccessibleDescription(tr("%1 確率").arg(name));
 }
 
 void WeightRow::set_enabled(bool enabled) const

@@ -5,6 +5,8 @@
 
 #include "weight_kind.h"
 
+#include <QCoreApplication>
+
 class QLabel;
 class QScrollBar;
 class QSlider;
@@ -17,6 +19,8 @@ class QWidget;
 // another is the table's business, since that needs the whole table.
 class WeightRow
 {
+    Q_DECLARE_TR_FUNCTIONS(WeightRow)
+
   public:
     // The controls become children of frame, named after the table (die, kind)
     // with index as their element index: "die2_colors_slider(5)", "die2_colors_share(5)".

@@ -59,16 +59,17 @@ void WeightTable::headers_create(QWidget* dialog, int die, WeightKind kind)
     // over the frame: a disabled Qt widget greys every descendant, and the
     // headers must keep reading normally while a die is switched off.
     struct header {
-        const char16_t* text;
+        const char* text;
         const char* name;
         int left;
         int width;
     };
-    constexpr std::array<header, 3> headers = {header{u"微調整", "_fine_header", 1800, 735},
-                                               header{u"設定値", "_value_header", 2520, 615},
-                                               header{u"確率", "_share_header", 3120, 615}};
+    constexpr std::array<header, 3> headers = {
+        header{QT_TR_NOOP("微調整"), "_fine_header", 1800, 735},
+        header{QT_TR_NOOP("設定値"), "_value_header", 2520, 615},
+        header{QT_TR_NOOP("確率"), "_share_header", 3120, 615}};
     for (const header& h : headers) {
-        auto* const label = new QLabel(QString::fromUtf16(h.text), dialog);
+        auto* const label = new QLabel(tr(h.text), dialog);
         label->setObjectName(weight_table_stem(die, kind) + QLatin1String(h.name));
         label->setAlignment(Qt::AlignCenter);
         label->setGeometry(

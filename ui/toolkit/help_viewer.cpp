@@ -19,15 +19,15 @@ HelpViewer::HelpViewer(QString help_file, QWidget* parent)
     : QWidget(parent, Qt::Window), help_file_(std::move(help_file))
 {
     setObjectName(QStringLiteral("HelpViewer"));
-    setWindowTitle(QStringLiteral("VEXEL ヘルプ"));
+    setWindowTitle(tr("VEXEL ヘルプ"));
     setWindowIcon(app_icon());
 
-    contents_ = new QPushButton(QStringLiteral("目次"), this);
-    back_ = new QPushButton(QStringLiteral("戻る"), this);
-    forward_ = new QPushButton(QStringLiteral("進む"), this);
+    contents_ = new QPushButton(tr("目次"), this);
+    back_ = new QPushButton(tr("戻る"), this);
+    forward_ = new QPushButton(tr("進む"), this);
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("HelpText"));
-    browser_->setAccessibleName(QStringLiteral("ヘルプの本文"));
+    browser_->setAccessibleName(tr("ヘルプの本文"));
     browser_->setOpenExternalLinks(false);
     back_->setEnabled(false);
     forward_->setEnabled(false);
@@ -65,9 +65,9 @@ void HelpViewer::contents_show()
 
 void HelpViewer::missing_show()
 {
-    browser_->setHtml(QStringLiteral("<h2>ヘルプファイルがありません</h2>"
-                                     "<p>ヘルプファイル「%1」が見つからないか、読み込めません。</p>"
-                                     "<p>プログラムと同じフォルダーに %2 を置いてください。</p>")
+    browser_->setHtml(tr("<h2>ヘルプファイルがありません</h2>"
+                         "<p>ヘルプファイル「%1」が見つからないか、読み込めません。</p>"
+                         "<p>プログラムと同じフォルダーに %2 を置いてください。</p>")
                           .arg(QDir::toNativeSeparators(help_file_).toHtmlEscaped(),
                                QFileInfo(help_file_).fileName().toHtmlEscaped()));
 }

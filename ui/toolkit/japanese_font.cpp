@@ -3,8 +3,10 @@
 
 #include "japanese_font.h"
 
+#include "program_language.h"
 #include "twips.h"
 
+#include <QGuiApplication>
 #include <QStringList>
 
 QString japanese_font_family()
@@ -27,7 +29,8 @@ void japanese_font_substitutes_register()
 QFont japanese_font(qreal point_size)
 {
     japanese_font_substitutes_register();
-    QFont font(japanese_font_family());
+    QFont font(program_language() == ProgramLanguage::english ? QGuiApplication::font().family()
+                                                              : japanese_font_family());
     font.setPointSizeF(point_size * twips_scale());
     font.setWeight(QFont::Normal);
     return font;

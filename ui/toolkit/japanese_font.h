@@ -15,7 +15,8 @@ QString japanese_font_family();
 void japanese_font_substitutes_register();
 
 // The design font at the given design point size, regular weight, enlarged with the
-// windows (twips_scale()).
+// windows (twips_scale()). In English the family is the desktop's own, the
+// application's font; the Japanese faces are for the Japanese texts.
 QFont japanese_font(qreal point_size);
 
 // The font of every caption that names no font of its own (buttons, options,

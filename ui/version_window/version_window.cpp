@@ -6,6 +6,7 @@
 #include "app_icon.h"
 #include "display_scale.h"
 #include "japanese_font.h"
+#include "program_language.h"
 #include "twips.h"
 #include "version.h"
 
@@ -13,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 namespace
 {
@@ -26,6 +28,10 @@ QLabel* text_label(QWidget* parent, const char* name, const QString& caption, qr
     label->setFont(japanese_font(points));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(twips_rect(design.x(), design.y(), design.width(), design.height()));
+    // The places fit the Japanese Gothic face; the desktop's own face, which English
+    // uses, may need more room across, and there is room to the right.
+    if (program_language() == ProgramLanguage::english)
+        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
     return label;
 }
 
@@ -40,7 +46,7 @@ QString VersionWindow::name_and_version()
 }
 
 VersionWindow::VersionWindow(QWidget* owner)
-    : OwnedWindow(owner, QStringLiteral("version_window"), QStringLiteral("バージョン情報"),
+    : OwnedWindow(owner, QStringLiteral("version_window"), tr("バージョン情報"),
                   client_size.width(), client_size.height())
 {
     setAccessibleName(windowTitle());
@@ -54,7 +60,7 @@ void VersionWindow::controls_create()
 {
     auto* const icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("icon"));
-    icon->setAccessibleName(QStringLiteral("Vexel のアイコン"));
+    icon->setAccessibleName(tr("Vexel のアイコン"));
     // Shown as large as the window is scaled, from the 32 x 32 original.
     const QPixmap picture = scaled_picture(app_icon_picture());
     icon->setGeometry(twips_rect(120, 120, 615, 495));

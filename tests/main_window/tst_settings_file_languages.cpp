@@ -1,0 +1,142 @@
+// SPDX-FileCopyrightText: 2026 The Vexel developers
+// SPDX-License-Identifier: MIT
+
+// A settings file knows no language: the same settings saved under Japanese and
+// under English give the same bytes, and a file saved under one language loads
+// under the other.
+#include "fake_file_chooser.h"
+#include "main_window.h"
+#include "main_window_helpers.h"
+#include "program_language.h"
+
+#include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace
+{
+
+// A scratch folder inside the test's own build folder, which it leaves behind empty.
+QString scratch_template()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/scratch-XXXXXX");
+}
+
+struct settings {
+    vexel::dice_state state;
+    int interval_ms;
+};
+
+std::unique_ptr<MainWindow> window_in(ProgramLanguage language, FakeFileChooser*& chooser)
+{
+    program_language_install(language);
+    auto fake = std::make_unique<FakeFileChooser>();
+    chooser = fake.get();
+    return std::make_unique<MainWindow>(std::move(fake));
+}
+
+// Saves the settings to path from a main window in language.
+void save_in(ProgramLanguage language, const settings& saved, const QString& path)
+{
+    FakeFileChooser* chooser = nullptr;
+    const auto window = window_in(language, chooser);
+    window->settings_apply(saved.state, saved.interval_ms);
+    chooser->answer = path;
+    action(*window, "save_action").trigger();
+}
+
+QByteArray file_read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(settings)
+Q_DECLARE_METATYPE(ProgramLanguage)
+
+class TestSettingsFileLanguages : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void cleanup();
+    void both_languages_save_the_same_bytes_data();
+    void both_languages_save_the_same_bytes();
+    void a_file_saved_in_one_language_loads_in_the_other_data();
+    void a_file_saved_in_one_language_loads_in_the_other();
+};
+
+void TestSettingsFileLanguages::cleanup()
+{
+    program_language_install(ProgramLanguage::japanese);
+}
+
+void TestSettingsFileLanguages::both_languages_save_the_same_bytes_data()
+{
+    QTest::addColumn<settings>("saved");
+    const vexel::dice_state start = vexel::startup_state(0xF0F0F0);
+    QTest::newRow("start-up settings") << settings{start, 50};
+    vexel::dice_state uneven = start;
+    uneven.dice_count = 1;
+    uneven.face_weights[0] = {0, 100, 7, 0, 33, 0, 0, 0, 1, 99};
+    uneven.color_weights[0] = {0, 0, 0, 0, 0, 0, 0, 100};
+    uneven.color_weights[2] = {12, 34, 56, 78, 90, 1, 2, 3};
+    QTest::newRow("one die, slowest interval, uneven weights") << settings{uneven, 1000};
+    vexel::dice_state two = start;
+    two.dice_count = 2;
+    two.face_weights[1] = {100, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("two dice, die 2 always 0, 450 ms") << settings{two, 450};
+}
+
+void TestSettingsFileLanguages::both_languages_save_the_same_bytes()
+{
+    QFETCH(settings, saved);
+    QTemporaryDir folder(scratch_template());
+    const QString japanese = folder.filePath(QStringLiteral("japanese.pmr"));
+    const QString english = folder.filePath(QStringLiteral("english.pmr"));
+    save_in(ProgramLanguage::japanese, saved, japanese);
+    save_in(ProgramLanguage::english, saved, english);
+    const QByteArray bytes = file_read(japanese);
+    QVERIFY(bytes.startsWith(QByteArray::number(saved.state.dice_count) + ',' +
+                             QByteArray::number(saved.interval_ms) + "\r\n"));
+    QCOMPARE(file_read(english), bytes);
+}
+
+void TestSettingsFileLanguages::a_file_saved_in_one_language_loads_in_the_other_data()
+{
+    QTest::addColumn<ProgramLanguage>("saved_in");
+    QTest::addColumn<ProgramLanguage>("loaded_in");
+    QTest::newRow("saved in Japanese, loaded in English")
+        << ProgramLanguage::japanese << ProgramLanguage::english;
+    QTest::newRow("saved in English, loaded in Japanese")
+        << ProgramLanguage::english << ProgramLanguage::japanese;
+}
+
+void TestSettingsFileLanguages::a_file_saved_in_one_language_loads_in_the_other()
+{
+    QFETCH(ProgramLanguage, saved_in);
+    QFETCH(ProgramLanguage, loaded_in);
+    vexel::dice_state state = vexel::startup_state(0xF0F0F0);
+    state.dice_count = 2;
+    state.face_weights[1] = {5, 10, 15, 20, 25, 30, 35, 40, 45, 50};
+    state.color_weights[0] = {1, 2, 3, 4, 5, 6, 7, 8};
+    QTemporaryDir folder(scratch_template());
+    const QString path = folder.filePath(QStringLiteral("settings.pmr"));
+    save_in(saved_in, {state, 300}, path);
+
+    FakeFileChooser* chooser = nullptr;
+    const auto window = window_in(loaded_in, chooser);
+    chooser->answer = path;
+    action(*window, "load_action").trigger();
+    QCOMPARE(window->state().dice_count, state.dice_count);
+    QCOMPARE(window->state().face_weights, state.face_weights);
+    QCOMPARE(window->state().color_weights, state.color_weights);
+    QCOMPARE(window->roll_interval(), 300);
+}
+
+QTEST_MAIN(TestSettingsFileLanguages)
+#include "tst_settings_file_languages.moc"

@@ -1,0 +1,364 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>目の出方を自由に決められる 1 個から 3 個のダイスを振ります。</source>
+        <translation>Rolls one to three dice whose odds you set yourself.</translation>
+    </message>
+    <message>
+        <source>この使い方を表示して終了します。</source>
+        <translation>Show this help and exit.</translation>
+    </message>
+    <message>
+        <source>バージョンを表示して終了します。</source>
+        <translation>Show the version and exit.</translation>
+    </message>
+    <message>
+        <source>すべてのウィンドウを N 倍の大きさで表示します（1 から 8、小数も可）。</source>
+        <translation>Show every window N times as large (1 to 8, fractions allowed).</translation>
+    </message>
+    <message>
+        <source>起動したあとに読み込む設定ファイル（.pmr）。</source>
+        <translation>A settings file (.pmr) to load after start-up.</translation>
+    </message>
+    <message>
+        <source>開くファイルは 1 つだけです（%1 つ指定されました）。</source>
+        <translation>Only one file can be opened (%1 were given).</translation>
+    </message>
+    <message>
+        <source>--scale の値「%1」は使えません。1 から 8 までの数を指定してください（小数も可）。</source>
+        <translation>&quot;%1&quot; is not a valid --scale value. Give a number from 1 to 8 (fractions allowed).</translation>
+    </message>
+    <message>
+        <source>%1: %2
+%3
+詳しくは %1 --help を見てください。
+</source>
+        <translation>%1: %2
+%3
+Try &apos;%1 --help&apos; for more information.
+</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrorText</name>
+    <message>
+        <source>ファイルまたはフォルダーが見つかりません。</source>
+        <translation>The file or folder does not exist.</translation>
+    </message>
+    <message>
+        <source>フォルダーです。ファイル名を指定してください。</source>
+        <translation>This is a folder. Choose a file name.</translation>
+    </message>
+    <message>
+        <source>アクセス許可がありません。</source>
+        <translation>You do not have permission to access it.</translation>
+    </message>
+    <message>
+        <source>読み取り専用のファイルシステムです。</source>
+        <translation>The file system is read-only.</translation>
+    </message>
+    <message>
+        <source>ディスクの空き領域が足りません。</source>
+        <translation>There is not enough free space on the disk.</translation>
+    </message>
+    <message>
+        <source>ファイル名が長すぎます。</source>
+        <translation>The file name is too long.</translation>
+    </message>
+    <message>
+        <source>シンボリックリンクが多すぎます。</source>
+        <translation>There are too many symbolic links in the path.</translation>
+    </message>
+    <message>
+        <source>ファイルを開けません。</source>
+        <translation>The file cannot be opened.</translation>
+    </message>
+    <message>
+        <source>ファイルに書き込めません。</source>
+        <translation>The file cannot be written.</translation>
+    </message>
+    <message>
+        <source>ファイルは書き込み禁止になっています。</source>
+        <translation>The file is write-protected.</translation>
+    </message>
+    <message>
+        <source>%1書き込みが途中で失敗したため、ファイルの内容が不完全になっているおそれがあります。</source>
+        <comment>%1: the cause, when one is known</comment>
+        <translation>%1 Writing stopped partway, so the file may be incomplete.</translation>
+    </message>
+    <message>
+        <source>共有フォルダーにある他のユーザーのリンクまたはファイルには保存できません。</source>
+        <translation>Settings cannot be saved over another user&apos;s link or file in a shared folder.</translation>
+    </message>
+    <message>
+        <source>ファイルが途中で終わっています（数値は %1 個必要です）。</source>
+        <translation>The file ends too early (it must hold %1 numbers).</translation>
+    </message>
+    <message>
+        <source>%1 行目に数値でないものがあります。</source>
+        <translation>Line %1 holds something that is not a number.</translation>
+    </message>
+    <message>
+        <source>%1 行目の値が範囲外です。</source>
+        <translation>Line %1 holds a value out of range.</translation>
+    </message>
+    <message>
+        <source>原因が分かりません。</source>
+        <translation>The cause is unknown.</translation>
+    </message>
+    <message>
+        <source>%1
+
+ファイル: %2
+理由: %3</source>
+        <translation>%1
+
+File: %2
+Reason: %3</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>VEXEL ヘルプ</source>
+        <translation>Vexel Help</translation>
+    </message>
+    <message>
+        <source>目次</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>戻る</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>進む</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>ヘルプの本文</source>
+        <translation>Help text</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;ヘルプファイルがありません&lt;/h2&gt;&lt;p&gt;ヘルプファイル「%1」が見つからないか、読み込めません。&lt;/p&gt;&lt;p&gt;プログラムと同じフォルダーに %2 を置いてください。&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;No help file&lt;/h2&gt;&lt;p&gt;The help file “%1” does not exist or cannot be read.&lt;/p&gt;&lt;p&gt;Put %2 in the same folder as the program.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>(*.pmr)</source>
+        <translation>Vexel settings (*.pmr)</translation>
+    </message>
+    <message>
+        <source>ダイス%1</source>
+        <translation>Die %1</translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <comment>menu entry</comment>
+        <translation>Settings…</translation>
+    </message>
+    <message>
+        <source>設定呼出</source>
+        <comment>menu entry</comment>
+        <translation>Load Settings…</translation>
+    </message>
+    <message>
+        <source>設定保存</source>
+        <comment>menu entry</comment>
+        <translation>Save Settings…</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <comment>menu</comment>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <comment>menu entry</comment>
+        <translation>Vexel Help</translation>
+    </message>
+    <message>
+        <source>バージョン情報</source>
+        <translation>About Vexel</translation>
+    </message>
+    <message>
+        <source>設定呼出</source>
+        <comment>warning box title</comment>
+        <translation>Load Settings</translation>
+    </message>
+    <message>
+        <source>設定ファイルを読み込めませんでした。</source>
+        <translation>The settings file could not be loaded.</translation>
+    </message>
+    <message>
+        <source>設定保存</source>
+        <comment>warning box title</comment>
+        <translation>Save Settings</translation>
+    </message>
+    <message>
+        <source>設定ファイルを保存できませんでした。</source>
+        <translation>The settings file could not be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>ダイスインターバル</source>
+        <translation>Interval (ms)</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>ダイスの数</source>
+        <translation>Dice</translation>
+    </message>
+    <message>
+        <source>標準の設定</source>
+        <translation>Defaults</translation>
+    </message>
+    <message>
+        <source>設定する</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>１個</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>２個</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>３個</source>
+        <translation>3</translation>
+    </message>
+</context>
+<context>
+    <name>VersionWindow</name>
+    <message>
+        <source>バージョン情報</source>
+        <translation>About Vexel</translation>
+    </message>
+    <message>
+        <source>Vexel のアイコン</source>
+        <translation>Vexel icon</translation>
+    </message>
+</context>
+<context>
+    <name>WeightRow</name>
+    <message>
+        <source>０１２３４５６７８９</source>
+        <comment>the keys of faces 0 to 9, one character each</comment>
+        <translation>0123456789</translation>
+    </message>
+    <message>
+        <source>%1 微調整</source>
+        <translation>%1, fine</translation>
+    </message>
+    <message>
+        <source>%1 設定値</source>
+        <translation>%1, value</translation>
+    </message>
+    <message>
+        <source>%1 確率</source>
+        <translation>%1, share</translation>
+    </message>
+</context>
+<context>
+    <name>WeightTable</name>
+    <message>
+        <source>DICE%1(値)</source>
+        <translation>Die %1 digits</translation>
+    </message>
+    <message>
+        <source>DICE%1(背景色)</source>
+        <translation>Die %1 colours</translation>
+    </message>
+    <message>
+        <source>微調整</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>設定値</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>確率</source>
+        <translation>Share</translation>
+    </message>
+</context>
+<context>
+    <name>color_names</name>
+    <message>
+        <source>標準色</source>
+        <translation>default</translation>
+    </message>
+    <message>
+        <source>赤</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>黄</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>緑</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>水色</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>青</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>赤紫</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>白</source>
+        <translation>white</translation>
+    </message>
+</context>
+<context>
+    <name>display_check</name>
+    <message>
+        <source>vexel: ディスプレイが見つかりません（DISPLAY も WAYLAND_DISPLAY も設定されていません）。
+デスクトップのセッションの中で起動してください。画面のない環境では、
+仮想ディスプレイの上で起動できます: xvfb-run vexel
+</source>
+        <translation>vexel: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).
+Start it in a desktop session. Where there is no screen, it runs
+on a virtual display: xvfb-run vexel
+</translation>
+    </message>
+</context>
+<context>
+    <name>roll_result_text</name>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+</context>
+</TS>
