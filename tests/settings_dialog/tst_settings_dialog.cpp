@@ -144,6 +144,19 @@ class TestSettingsDialog : public QObject
         return *dialog_;
     }
 
+    // Shows the dialog with the keyboard on the named weight control.
+    QAbstractSlider* keyboard_on(SettingsDialog& dialog, const QString& name)
+    {
+        dialog.show();
+        if (!QTest::qWaitForWindowActive(&dialog))
+            qFatal("the dialog did not become the active window");
+        auto* const control = find<QAbstractSlider>(dialog, name);
+        control->setFocus();
+        if (!control->hasFocus())
+            qFatal("%s did not take the keyboard", qPrintable(name));
+        return control;
+    }
+
     // Presses the apply button and returns what the dialog handed back.
     std::pair<vexel::dice_state, int> applied(SettingsDialog& dialog)
     {
@@ -307,6 +320,28 @@ class TestSettingsDialog : public QObject
             QAccessible::queryAccessibleInterface(find<QWidget>(dialog, name));
         QVERIFY(iface);
         QCOMPARE(iface->text(QAccessible::Name), spoken);
+    }
+
+    void the_fine_bar_keys_move_the_weight_as_the_slider_keys_do_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<int>("weight");
+        QTest::addRow("Right on the slider") << "_slider" << Qt::Key_Right << 51;
+        QTest::addRow("Right on the fine bar") << "_fine" << Qt::Key_Right << 51;
+        QTest::addRow("Up on the fine bar") << "_fine" << Qt::Key_Up << 51;
+        QTest::addRow("Left on the fine bar") << "_fine" << Qt::Key_Left << 49;
+        QTest::addRow("Down on the fine bar") << "_fine" << Qt::Key_Down << 49;
+        QTest::addRow("End on the fine bar") << "_fine" << Qt::Key_End << 100;
+    }
+    void the_fine_bar_keys_move_the_weight_as_the_slider_keys_do()
+    {
+        QFETCH(QString, control);
+        QFETCH(Qt::Key, key);
+        QFETCH(int, weight);
+        SettingsDialog& dialog = open();
+        QTest::keyClick(keyboard_on(dialog, element("die1_faces" + control, 2)), key);
+        QCOMPARE(slider(dialog, "die1_faces", 2)->value(), weight);
     }
 
     void the_spinner_reads_as_a_spin_box_with_its_value()

@@ -88,6 +88,9 @@ QScrollBar* fine_scroll_bar(QWidget* frame)
     // Scroll bars take no focus in Qt by default; this one is a control of its
     // own and must be reachable from the keyboard.
     bar->setFocusPolicy(Qt::StrongFocus);
+    // Qt turns a scroll bar's keys and wheel round, as for scrolling a page; this one
+    // holds a weight, and Right, Up and the wheel up raise it as on the slider.
+    bar->setInvertedControls(false);
     return bar;
 }
 
