@@ -5,6 +5,7 @@
 
 #include "dice_state.h"
 #include "label_style.h"
+#include "spoken_value.h"
 #include "twips.h"
 
 #include <QLabel>
@@ -66,9 +67,9 @@ QLabel* color_key(QWidget* frame, int index)
     return key;
 }
 
-QSlider* coarse_slider(QWidget* frame)
+SpokenSlider* coarse_slider(QWidget* frame)
 {
-    auto* const slider = new QSlider(Qt::Horizontal, frame);
+    auto* const slider = new SpokenSlider(Qt::Horizontal, frame);
     slider->setRange(0, vexel::weight_max);
     slider->setSingleStep(1);
     slider->setPageStep(10);
@@ -78,9 +79,9 @@ QSlider* coarse_slider(QWidget* frame)
     return slider;
 }
 
-QScrollBar* fine_scroll_bar(QWidget* frame)
+SpokenScrollBar* fine_scroll_bar(QWidget* frame)
 {
-    auto* const bar = new QScrollBar(Qt::Horizontal, frame);
+    auto* const bar = new SpokenScrollBar(Qt::Horizontal, frame);
     bar->setRange(0, vexel::weight_max);
     bar->setSingleStep(1);
     bar->setPageStep(1);
