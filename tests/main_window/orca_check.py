@@ -223,11 +223,6 @@ def check_notification_stays_out_of_sight(frame):
         pyatspi.STATE_FOCUSED), "the START button keeps the focus")
 
 
-def menu_item(frame, caption):
-    return next((acc for acc in find(frame, "menu item") if fresh(acc).get_name() == caption),
-                None)
-
-
 def settings_dialog(frame):
     app = frame.get_application()
     return next((w for w in children(app)
@@ -290,8 +285,13 @@ def check_settings_dialog(log, frame):
     """The dialog opens on the chosen dice count; the first weight row speaks its share
     on focus and after each move, by the slider and by the fine bar."""
     mark = log.mark()
-    # The menus have no access keys; a screen reader's user opens one as its action.
-    menu_item(frame, "設定").queryAction().doAction(0)
+    # By keyboard: Alt takes the menu bar to ファイル, Down opens it on 設定.
+    key("alt")
+    key("Down")
+    said = log.wait_for_speech(lambda s: spoken(s).startswith("設定"), mark)
+    check(said is not None, f"Alt and Down: Orca says the menu entry 設定: {log.speech(mark)}")
+    mark = log.mark()
+    key("Return")
     dialog = wait_for(lambda: settings_dialog(frame))
     if not check(dialog is not None, 'the settings command opens a dialog named "設定"'):
         return
