@@ -19,6 +19,9 @@
 #                                  and the time to load a parameter file
 #   churn                          memory after opening and closing the settings
 #                                  dialog and the version window 300 times
+#   bench/main_window/a11y_events.sh  with Orca running, the AT-SPI events the
+#                                  program sends and Orca's CPU time over 5 s of
+#                                  rolling at 50 ms
 # REPORT_ROUNDS (5) sets startup.sh's rounds, REPORT_RUNS (15) the dialog's runs.
 # Exits 1 when a goal is not met or a figure could not be measured.
 set -uo pipefail
@@ -59,6 +62,9 @@ else
   echo "could not start Xvfb" | tee "$work/churn"
 fi
 
+section "screen reader while rolling (bench/main_window/a11y_events.sh, under Xvfb with Orca)"
+"$here/main_window/a11y_events.sh" "$build" 5 2>&1 | tee "$work/a11y"
+
 # The number that follows the word "ratio" on the line that starts with a label.
 ratio_after() { # ratio_after <file> <line start>
   awk -v start="$2" 'index($0, start) == 1 {
@@ -92,6 +98,9 @@ later=$(ratio_after "$work/dialog" "settings dialog, later openings")
 roll=$(sed -n 's/^dice_roll of three dice \/ six raw draws[^:]*: \([0-9.]*\)x.*/\1/p' "$work/engine")
 load=$(sed -n 's/^parameter_load of a valid file: \([0-9.]*\) us.*/\1/p' "$work/engine")
 churn=$(sed -n 's/^churn growth after warm-up: \(-\?[0-9]*\) kB.*/\1/p' "$work/churn")
+# "AT-SPI events while rolling: N in S s, R per second", and Orca's "..., R ms per second".
+a11y_events=$(sed -n 's/^AT-SPI events while rolling: .*, \([0-9.]*\) per second$/\1/p' "$work/a11y")
+orca_cpu=$(sed -n 's/^Orca CPU while rolling: .*, \([0-9.]*\) ms per second$/\1/p' "$work/a11y")
 
 section "summary: $(uname -n), $(nproc) cores, $(date -u '+%Y-%m-%d %H:%M UTC')"
 printf '%-52s %-14s %-12s %s\n' figure measured goal verdict
@@ -120,5 +129,16 @@ else
   verdict=PASS
   [ "$churn" -le 512 ] || verdict=FAIL
   row "churn: memory growth over 300 open/close cycles" "$churn kB" "<= 512 kB" "$verdict"
+fi
+if [ -z "$a11y_events" ]; then
+  row "AT-SPI events a second while rolling (Orca on)" "not measured" "<= 1" FAIL
+else
+  verdict=$(awk -v r="$a11y_events" 'BEGIN { print (r + 0 <= 1) ? "PASS" : "FAIL" }')
+  row "AT-SPI events a second while rolling (Orca on)" "$a11y_events" "<= 1" "$verdict"
+fi
+if [ -n "$orca_cpu" ]; then
+  row "Orca CPU while the dice roll" "$orca_cpu ms/s" "(no goal)" "-"
+else
+  row "Orca CPU while the dice roll" "not measured" "(no goal)" FAIL
 fi
 exit "$failed"

@@ -253,6 +253,17 @@ Reason: %3</translation>
     </message>
 </context>
 <context>
+    <name>ShareSpeech</name>
+    <message>
+        <source>%1パーセント</source>
+        <translation>%1 percent</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>VersionWindow</name>
     <message>
         <source>バージョン情報</source>

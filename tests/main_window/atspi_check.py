@@ -19,6 +19,7 @@ from checks import check, checks_end, children, descendants, fresh, wait_for  # 
 
 try:
     import pyatspi
+    from gi.repository import GLib
 except ImportError as error:
     print(f"SKIP: the AT-SPI Python bindings are missing ({error})")
     sys.exit(77)
@@ -108,6 +109,60 @@ def dice_names(frame):
     return tuple(name(d) for d in dice(frame))
 
 
+class ObjectEvents:
+    """Every AT-SPI object event the program sends, counted as it arrives.
+
+    A screen reader hears of the events it listens for; Qt sends an event only once
+    some reader listens for it, so this listens for them all, as Orca does for most.
+    The events arrive through the main loop, which pump() runs."""
+
+    def __init__(self):
+        self.events = []
+        self._counting = False
+        pyatspi.Registry.registerEventListener(self._heard, "object")
+
+    def _heard(self, event):
+        if not self._counting:
+            return
+        try:
+            if name(event.source.get_application()) != APP_NAME:
+                return
+            die = event.source.get_description() if role(event.source) == "label" else ""
+        except Exception:  # the source may be gone already
+            die = ""
+        self.events.append((event.type, die))
+
+    def pump(self, seconds):
+        deadline = time.monotonic() + seconds
+        context = GLib.MainContext.default()
+        while time.monotonic() < deadline:
+            if not context.iteration(False):
+                time.sleep(0.01)
+
+    def count(self, seconds):
+        """The events sent over the next seconds, as (type, die description or "")."""
+        self.events = []
+        self._counting = True
+        self.pump(seconds)
+        self._counting = False
+        return self.events
+
+
+def check_quiet_while_rolling(events, seconds=3.0):
+    """While the dice roll, the program sends at most one event a second, and the
+    dice none: their names and looks change twenty times a second, and a screen
+    reader that hears of each change has to read through them all."""
+    # Qt hears of a new listener through the registry; until then it sends nothing.
+    events.pump(0.5)
+    heard = events.count(seconds)
+    from_dice = [e for e in heard if e[1].startswith("ダイス")]
+    check(len(heard) <= seconds,
+          f"while the dice roll, the program sends at most one AT-SPI event a second: "
+          f"{len(heard)} in {seconds:.0f} s {sorted(set(heard))[:6]}")
+    check(not from_dice, f"while the dice roll, the dice send no AT-SPI event: "
+          f"{len(from_dice)} in {seconds:.0f} s")
+
+
 def menu_entries(frame):
     """The menu bar as (menu caption, [entry captions or '-' for a separator]); a
     list that is not named like its menu reads as "?" + its name."""
@@ -184,7 +239,7 @@ def press_start_stop(frame, button, rolling):
     check_menu_states(frame, rolling)
 
 
-def check_main_window(app):
+def check_main_window(app, events):
     frame = open_window(app, "frame", "VEXEL")
     if not check(frame is not None, 'the main window is a frame named "VEXEL"'):
         return None
@@ -217,6 +272,7 @@ def check_main_window(app):
         seen.add(dice_names(frame))
         time.sleep(0.05)
     check(seen == {names}, f"the dice's names hold still while they roll: {sorted(seen)}")
+    check_quiet_while_rolling(events)
 
     press_start_stop(frame, button, rolling=False)
     stopped = dice_names(frame)
@@ -339,7 +395,8 @@ def main():
         return 1
     frame = None
     try:
-        frame = check_main_window(app)
+        events = ObjectEvents()
+        frame = check_main_window(app, events)
         if frame is not None:
             check_settings_dialog(app, frame)
             check_version_window(app, frame)

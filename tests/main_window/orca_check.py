@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: MIT
 
 """Rolls the dice the way a blind user does, with Orca running, and checks what
-Orca speaks: Space on START, Space on STOP, nothing else.
+Orca speaks: Space on START, Space on STOP, nothing else. Then opens the settings
+dialog and checks what Orca says of the chosen dice count and of a weight row, as it
+takes the keyboard and as its slider and fine bar move.
 
 Run by orca_check.sh inside a D-Bus session and on an X server of its own:
     orca_check.py PROGRAM WORK_FOLDER
@@ -221,6 +223,91 @@ def check_notification_stays_out_of_sight(frame):
         pyatspi.STATE_FOCUSED), "the START button keeps the focus")
 
 
+def settings_dialog(frame):
+    app = frame.get_application()
+    return next((w for w in children(app)
+                 if w.get_role_name() == "dialog" and fresh(w).get_name() == "設定"), None)
+
+
+def row_reading(dialog, row):
+    """The weight and the share that AT-SPI reads from the row's slider and 確率 column."""
+    slider = find(dialog, "slider")
+    slider = next(s for s in slider if fresh(s).get_name() == row)
+    share = find(dialog, "label", f"{row} 確率")[0]
+    return int(fresh(slider).queryValue().currentValue), fresh(share).get_name()
+
+
+def share_words(share):
+    return f"{share}パーセント"
+
+
+def spoken(text):
+    """An utterance as Orca logs it, which may end with a full stop of its own."""
+    return text.rstrip(".")
+
+
+def check_row_focus(log, dialog, row, control, role, mark):
+    """Orca has said the control's name, role and weight, then the row's share, as the
+    control took the keyboard."""
+    weight, share = row_reading(dialog, row)
+    said = log.wait_for_speech(lambda s: s.startswith(f"{control} {role}"), mark)
+    check(said is not None and spoken(said) == f"{control} {role} {weight}",
+          f"as {control} ({role}) takes the keyboard, Orca says its name, role and weight "
+          f"{weight}: {said!r}")
+    after = log.wait_for_speech(lambda s: spoken(s) == share_words(share), mark)
+    check(after is not None,
+          f"... and then the row's share as the 確率 column shows it, {share_words(share)}: "
+          f"{log.speech(mark)}")
+
+
+def check_row_move(log, dialog, row, control):
+    """Presses Right on the control that has the keyboard; Orca says the row's new
+    weight and share once, and nothing else: not the bare number, not another row's
+    share."""
+    before, _ = row_reading(dialog, row)
+    mark = log.mark()
+    key("Right")
+    moved = wait_for(lambda: row_reading(dialog, row)[0] == before + 1)
+    if not check(moved, f"Right on {control} raises the weight from {before} to {before + 1}"):
+        return
+    weight, share = row_reading(dialog, row)
+    expected = f"{weight}、{share_words(share)}"
+    said = log.wait_for_speech(lambda s: spoken(s) == expected, mark)
+    # Long enough for anything else the move made Orca say to reach its log.
+    time.sleep(1.5)
+    heard = log.speech(mark)
+    check(said is not None and [spoken(s) for s in heard] == [expected],
+          f"Right on {control}: Orca says the new weight and share once, {expected}, and "
+          f"nothing else: {heard}")
+
+
+def check_settings_dialog(log, frame):
+    """The dialog opens on the chosen dice count; the first weight row speaks its share
+    on focus and after each move, by the slider and by the fine bar."""
+    mark = log.mark()
+    # By keyboard: Alt takes the menu bar to ファイル, Down opens it on 設定.
+    key("alt")
+    key("Down")
+    said = log.wait_for_speech(lambda s: spoken(s).startswith("設定"), mark)
+    check(said is not None, f"Alt and Down: Orca says the menu entry 設定: {log.speech(mark)}")
+    mark = log.mark()
+    key("Return")
+    dialog = wait_for(lambda: settings_dialog(frame))
+    if not check(dialog is not None, 'the settings command opens a dialog named "設定"'):
+        return
+    # Opening sends a flood of events that Orca takes a while to read through.
+    said = log.wait_for_speech(lambda s: spoken(s) == "３個", mark)
+    check(said is not None,
+          f"as the dialog opens, Orca says the chosen dice count ３個: {log.speech(mark)}")
+
+    row = "DICE1(値) ０"
+    for control, role in ((row, "slider"), (f"{row} 微調整", "scroll bar")):
+        mark = log.mark()
+        key("Tab")
+        check_row_focus(log, dialog, row, control, role, mark)
+        check_row_move(log, dialog, row, control)
+
+
 def main():
     program, work = sys.argv[1], sys.argv[2]
     log = OrcaLog(os.path.join(work, "orca-debug.log"))
@@ -241,6 +328,7 @@ def main():
             return 1
         check_roll(log, frame)
         check_notification_stays_out_of_sight(frame)
+        check_settings_dialog(log, frame)
     except Exception as error:  # a control that is missing or does not answer
         check(False, f"the checks ran to the end, but: {error!r}")
     finally:

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "dice_state.h"
+#include "share_speech.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -41,6 +42,7 @@ class TestHelpFile : public QObject
     void help_covers_each_topic();
     void example_file_is_the_start_up_settings();
     void colours_have_the_names_the_program_speaks();
+    void weight_rows_are_quoted_as_the_program_speaks_them();
 };
 
 void TestHelpFile::build_puts_the_help_file_beside_the_program()
@@ -137,6 +139,17 @@ void TestHelpFile::colours_have_the_names_the_program_speaks()
     for (qsizetype i = 1; i < spoken.size(); ++i)
         quoted << QStringLiteral("「%1」").arg(spoken[i]);
     QVERIFY2(help.contains(quoted.join(QString())), qPrintable(quoted.join(QString())));
+}
+
+void TestHelpFile::weight_rows_are_quoted_as_the_program_speaks_them()
+{
+    // The examples of what a weight row says, on focus and when moved, are the
+    // program's own words for those figures.
+    const QString help = help_document(this)->toPlainText();
+    for (const QString& quoted :
+         {QStringLiteral("「%1」").arg(share_description(QStringLiteral("16.7"))),
+          QStringLiteral("「%1」").arg(share_speech(2, QStringLiteral("8.3")))})
+        QVERIFY2(help.contains(quoted), qPrintable(quoted));
 }
 
 QTEST_MAIN(TestHelpFile)

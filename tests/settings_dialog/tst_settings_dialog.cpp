@@ -3,6 +3,7 @@
 
 // The settings dialog on its own, opened over a stand-in owner window: its controls,
 // the weight rows' behaviour, the dice count and the standard settings.
+#include "announcer.h"
 #include "dialog_controls.h"
 #include "dice_state.h"
 #include "settings_dialog.h"
@@ -120,6 +121,22 @@ bool die_enabled(const QObject& dialog, int die)
     return all;
 }
 
+// What the row announcer has handed to the screen reader so far, each text once the
+// event loop has turned.
+struct Heard {
+    QSignalSpy spy;
+    explicit Heard(const Announcer* announcer) : spy(announcer, &Announcer::announced) {}
+    QStringList texts()
+    {
+        // The announcer speaks once control is back in the event loop.
+        QTest::qWait(20);
+        QStringList out;
+        for (const QList<QVariant>& call : spy)
+            out << call.at(0).toString();
+        return out;
+    }
+};
+
 } // namespace
 
 class TestSettingsDialog : public QObject
@@ -142,6 +159,22 @@ class TestSettingsDialog : public QObject
         owner_->show();
         dialog_ = new SettingsDialog(state, 50, owner_.get());
         return *dialog_;
+    }
+
+    // The announcer that speaks the rows, which lives in the owner window.
+    Announcer* row_announcer() const { return owner_->findChild<Announcer*>(); }
+
+    // Shows the dialog with the keyboard on the named weight control.
+    QAbstractSlider* keyboard_on(SettingsDialog& dialog, const QString& name)
+    {
+        dialog.show();
+        if (!QTest::qWaitForWindowActive(&dialog))
+            qFatal("the dialog did not become the active window");
+        auto* const control = find<QAbstractSlider>(dialog, name);
+        control->setFocus();
+        if (!control->hasFocus())
+            qFatal("%s did not take the keyboard", qPrintable(name));
+        return control;
     }
 
     // Presses the apply button and returns what the dialog handed back.
@@ -307,6 +340,154 @@ class TestSettingsDialog : public QObject
             QAccessible::queryAccessibleInterface(find<QWidget>(dialog, name));
         QVERIFY(iface);
         QCOMPARE(iface->text(QAccessible::Name), spoken);
+    }
+
+    void weight_controls_are_described_by_their_share_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QAccessible::Role>("role");
+        QTest::addRow("slider") << "_slider" << QAccessible::Slider;
+        QTest::addRow("fine bar") << "_fine" << QAccessible::ScrollBar;
+    }
+    void weight_controls_are_described_by_their_share()
+    {
+        QFETCH(QString, control);
+        QFETCH(QAccessible::Role, role);
+        const SettingsDialog& dialog = open();
+        const auto description = [&](int row) {
+            QAccessibleInterface* const iface = QAccessible::queryAccessibleInterface(
+                find<QWidget>(dialog, element("die1_faces" + control, row)));
+            return iface->text(QAccessible::Description);
+        };
+        QAccessibleInterface* const iface = QAccessible::queryAccessibleInterface(
+            find<QWidget>(dialog, element("die1_faces" + control, 3)));
+        QCOMPARE(iface->role(), role);
+        QCOMPARE(iface->text(QAccessible::Name), control == "_slider"
+                                                     ? QStringLiteral("DICE1(値) ３")
+                                                     : QStringLiteral("DICE1(値) ３ 微調整"));
+        QCOMPARE(description(3), QStringLiteral("10.0パーセント"));
+
+        // Every row's description follows the shares, the moved row's and the others'.
+        slider(dialog, "die1_faces", 3)->setValue(80);
+        QCOMPARE(description(3), QStringLiteral("15.1パーセント"));
+        QCOMPARE(description(0), QStringLiteral("9.4パーセント"));
+        QCOMPARE(description(9), QStringLiteral("9.4パーセント"));
+    }
+
+    void weight_controls_read_and_take_values_as_qt_controls_do()
+    {
+        const SettingsDialog& dialog = open();
+        for (const QString& control : {QStringLiteral("_slider"), QStringLiteral("_fine")}) {
+            QAccessibleInterface* const iface = QAccessible::queryAccessibleInterface(
+                find<QWidget>(dialog, element("die2_colors" + control, 5)));
+            QAccessibleValueInterface* const value = iface->valueInterface();
+            QVERIFY(value);
+            QCOMPARE(value->minimumValue().toInt(), 0);
+            QCOMPARE(value->maximumValue().toInt(), 100);
+            QCOMPARE(value->minimumStepSize().toInt(), 1);
+            QCOMPARE(value->currentValue().toInt(), 50);
+            QCOMPARE(iface->text(QAccessible::Value), "50");
+        }
+        // Set by a screen reader, the row moves as by a user.
+        QAccessible::queryAccessibleInterface(slider(dialog, "die2_colors", 5))
+            ->valueInterface()
+            ->setCurrentValue(90);
+        QCOMPARE(fine_bar(dialog, "die2_colors", 5)->value(), 90);
+        QCOMPARE(value_label(dialog, "die2_colors", 5)->text(), "90");
+        QCOMPARE(rate_label(dialog, "die2_colors", 5)->text(), "20.5");
+    }
+
+    void the_fine_bar_keys_move_the_weight_as_the_slider_keys_do_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<int>("weight");
+        QTest::addRow("Right on the slider") << "_slider" << Qt::Key_Right << 51;
+        QTest::addRow("Right on the fine bar") << "_fine" << Qt::Key_Right << 51;
+        QTest::addRow("Up on the fine bar") << "_fine" << Qt::Key_Up << 51;
+        QTest::addRow("Left on the fine bar") << "_fine" << Qt::Key_Left << 49;
+        QTest::addRow("Down on the fine bar") << "_fine" << Qt::Key_Down << 49;
+        QTest::addRow("End on the fine bar") << "_fine" << Qt::Key_End << 100;
+    }
+    void the_fine_bar_keys_move_the_weight_as_the_slider_keys_do()
+    {
+        QFETCH(QString, control);
+        QFETCH(Qt::Key, key);
+        QFETCH(int, weight);
+        SettingsDialog& dialog = open();
+        QTest::keyClick(keyboard_on(dialog, element("die1_faces" + control, 2)), key);
+        QCOMPARE(slider(dialog, "die1_faces", 2)->value(), weight);
+    }
+
+    void a_moved_row_speaks_its_weight_and_share_once_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QList<int>>("weights");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QString>("spoken");
+        const QList<int> fifties(10, 50);
+        QTest::addRow("Right on a slider")
+            << "_slider" << fifties << Qt::Key_Right << "51、10.2パーセント";
+        QTest::addRow("Page Up on a slider")
+            << "_slider" << fifties << Qt::Key_PageUp << "60、11.8パーセント";
+        QTest::addRow("Right on a fine bar")
+            << "_fine" << fifties << Qt::Key_Right << "51、10.2パーセント";
+        QTest::addRow("to 0 beside others") << "_fine" << QList<int>{0, 0, 1, 50, 0, 0, 0, 0, 0, 0}
+                                            << Qt::Key_Left << "0、0.0パーセント";
+        // The all-zero guard raises the row again: what is said is where it ends.
+        QTest::addRow("the last weight to 0")
+            << "_slider" << QList<int>{0, 0, 1, 0, 0, 0, 0, 0, 0, 0} << Qt::Key_Left
+            << "1、100.0パーセント";
+    }
+    void a_moved_row_speaks_its_weight_and_share_once()
+    {
+        QFETCH(QString, control);
+        QFETCH(QList<int>, weights);
+        QFETCH(Qt::Key, key);
+        QFETCH(QString, spoken);
+        SettingsDialog& dialog = open();
+        table_set(dialog, "die2_faces", weights);
+        QAbstractSlider* const moved = keyboard_on(dialog, element("die2_faces" + control, 2));
+        Heard heard(row_announcer());
+        QVERIFY(heard.texts().isEmpty());
+
+        QTest::keyClick(moved, key);
+        QCOMPARE(heard.texts(), QStringList{spoken});
+    }
+
+    void rows_moved_by_the_program_say_nothing()
+    {
+        // The other rows' shares change with every move and are not spoken; nor is a
+        // row that the opening, the standard settings or a screen reader's set moves.
+        SettingsDialog& dialog = open();
+        Heard heard(row_announcer());
+        keyboard_on(dialog, "die3_faces_slider(4)");
+        find<QPushButton>(dialog, "standard_button")->click();
+        slider(dialog, "die1_colors", 2)->setValue(9);
+        fine_bar(dialog, "die2_faces", 7)->setValue(3);
+        QAccessible::queryAccessibleInterface(slider(dialog, "die3_faces", 5))
+            ->valueInterface()
+            ->setCurrentValue(70);
+        QCOMPARE(heard.texts(), QStringList{});
+        QTest::keyClick(slider(dialog, "die3_faces", 4), Qt::Key_Right);
+        QCOMPARE(heard.texts(), QStringList{"51、15.9パーセント"});
+    }
+
+    void the_row_announcer_lives_in_the_owner_as_a_status_line_while_the_dialog_is_open()
+    {
+        SettingsDialog& dialog = open();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        Announcer* const announcer = row_announcer();
+        QVERIFY(announcer);
+        QVERIFY(!dialog.findChild<Announcer*>());
+        QCOMPARE(QAccessible::queryAccessibleInterface(announcer->parentWidget())->role(),
+                 QAccessible::StatusBar);
+        const QPointer<QWidget> line = announcer->parentWidget();
+        dialog.close();
+        QTRY_VERIFY(!dialog_);
+        QVERIFY(!line);
+        QVERIFY(!owner_->findChild<Announcer*>());
     }
 
     void the_spinner_reads_as_a_spin_box_with_its_value()

@@ -60,6 +60,8 @@ class TestAnnouncer : public QObject
     // A handler that announces twice must not have the reader say both.
     void announcements_in_one_turn_leave_the_last();
     void never_takes_the_focus_or_room_on_screen();
+    // Orca speaks a notification in a status bar as the text alone.
+    void the_status_line_voice_is_a_notification_in_an_empty_status_bar();
 };
 
 void TestAnnouncer::is_read_as_a_notification_named_with_the_text()
@@ -144,6 +146,30 @@ void TestAnnouncer::never_takes_the_focus_or_room_on_screen()
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(window.announcer);
     QVERIFY(!iface->state().focusable);
     QVERIFY(iface->rect().isEmpty());
+}
+
+void TestAnnouncer::the_status_line_voice_is_a_notification_in_an_empty_status_bar()
+{
+    Window window;
+    auto* const announcer = new Announcer(&window.widget, Announcer::Voice::status_line);
+    QVERIFY(QTest::qWaitForWindowActive(&window.widget));
+    QSignalSpy announced(announcer, &Announcer::announced);
+    announcer->announce(QStringLiteral("2、8.3パーセント"));
+    QVERIFY(announced.wait());
+
+    QWidget* const line = announcer->parentWidget();
+    QVERIFY(line != &window.widget);
+    QCOMPARE(line->parentWidget(), &window.widget);
+    QAccessibleInterface* const line_iface = QAccessible::queryAccessibleInterface(line);
+    QCOMPARE(line_iface->role(), QAccessible::StatusBar);
+    QVERIFY(line->isVisible());
+    QVERIFY(line->geometry().isEmpty());
+    QCOMPARE(line->focusPolicy(), Qt::NoFocus);
+    QAccessibleInterface* const iface = QAccessible::queryAccessibleInterface(announcer);
+    QCOMPARE(iface->role(), QAccessible::Notification);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("2、8.3パーセント"));
+    QVERIFY(announcer->isVisible());
+    QCOMPARE(QApplication::focusWidget(), window.button);
 }
 
 QTEST_MAIN(TestAnnouncer)

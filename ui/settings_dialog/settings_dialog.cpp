@@ -3,6 +3,7 @@
 
 #include "settings_dialog.h"
 
+#include "announcer.h"
 #include "dice_state.h"
 #include "japanese_font.h"
 #include "label_style.h"
@@ -84,7 +85,8 @@ SettingsDialog::SettingsDialog(const vexel::dice_state& state, int interval_ms, 
       apply_button_(push_button(this, QStringLiteral("apply_button"), tr("設定する"),
                                 twips_rect(4200, 240, 1095, 855))),
       cancel_button_(push_button(this, QStringLiteral("cancel_button"), tr("キャンセル"),
-                                 twips_rect(5400, 240, 975, 855)))
+                                 twips_rect(5400, 240, 975, 855))),
+      row_announcer_(new Announcer(owner ? owner : this, Announcer::Voice::status_line))
 {
     // Frames, options, buttons and column headers keep their own font, whatever
     // font the desktop sets: their captions are sized for it.
@@ -118,6 +120,8 @@ SettingsDialog::SettingsDialog(const vexel::dice_state& state, int interval_ms, 
     for (int die = 1; die <= vexel::dice_max; ++die) {
         face_tables_.at(vexel::die_index(die)) = new WeightTable(die, WeightKind::face, this);
         color_tables_.at(vexel::die_index(die)) = new WeightTable(die, WeightKind::color, this);
+        for (const WeightKind kind : {WeightKind::face, WeightKind::color})
+            connect(&table(die, kind), &WeightTable::spoken, row_announcer_, &Announcer::announce);
     }
 
     connect(apply_button_, &QPushButton::clicked, this, &SettingsDialog::apply);
@@ -130,6 +134,13 @@ SettingsDialog::SettingsDialog(const vexel::dice_state& state, int interval_ms, 
     // The keyboard starts on the chosen dice count, the first control in tab order,
     // not on the spinner, where an arrow key would change the interval unnoticed.
     dice_count_options_.at(vexel::die_index(state_.dice_count))->setFocus();
+}
+
+SettingsDialog::~SettingsDialog()
+{
+    // The announcer's status line, a child of the owner.
+    if (row_announcer_)
+        delete row_announcer_->parentWidget();
 }
 
 WeightTable& SettingsDialog::table(int die, WeightKind kind) const

@@ -7,9 +7,11 @@
 #include "owned_window.h"
 #include "weight_kind.h"
 
+#include <QPointer>
 #include <array>
 #include <cstdint>
 
+class Announcer;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -31,6 +33,7 @@ class SettingsDialog : public OwnedWindow
     // Builds the window, shows state and interval_ms in it, and disables owner
     // (the main window) until this window closes.
     SettingsDialog(const vexel::dice_state& state, int interval_ms, QWidget* owner);
+    ~SettingsDialog() override;
 
     // The client area, in twips.
     static constexpr QSize client_size{11955, 6930};
@@ -64,4 +67,8 @@ class SettingsDialog : public OwnedWindow
     std::array<QRadioButton*, vexel::dice_max> dice_count_options_{};
     std::array<WeightTable*, vexel::dice_max> face_tables_{};
     std::array<WeightTable*, vexel::dice_max> color_tables_{};
+    // Speaks a moved row's weight and share. It lives in the owner window, for as long
+    // as this dialog does: Orca 43 introduces a notification in a dialog with the
+    // dialog's title and role, every time, and one in a frame with nothing.
+    const QPointer<Announcer> row_announcer_;
 };

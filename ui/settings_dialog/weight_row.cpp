@@ -6,6 +6,7 @@
 #include "dice_state.h"
 #include "field_colors.h"
 #include "label_style.h"
+#include "spoken_value.h"
 #include "twips.h"
 
 #include <QLabel>
@@ -63,9 +64,9 @@ QLabel* color_key(QWidget* frame, int index)
     return key;
 }
 
-QSlider* coarse_slider(QWidget* frame)
+SpokenSlider* coarse_slider(QWidget* frame)
 {
-    auto* const slider = new QSlider(Qt::Horizontal, frame);
+    auto* const slider = new SpokenSlider(Qt::Horizontal, frame);
     slider->setRange(0, vexel::weight_max);
     slider->setSingleStep(1);
     slider->setPageStep(10);
@@ -75,9 +76,9 @@ QSlider* coarse_slider(QWidget* frame)
     return slider;
 }
 
-QScrollBar* fine_scroll_bar(QWidget* frame)
+SpokenScrollBar* fine_scroll_bar(QWidget* frame)
 {
-    auto* const bar = new QScrollBar(Qt::Horizontal, frame);
+    auto* const bar = new SpokenScrollBar(Qt::Horizontal, frame);
     bar->setRange(0, vexel::weight_max);
     bar->setSingleStep(1);
     bar->setPageStep(1);
@@ -85,6 +86,9 @@ QScrollBar* fine_scroll_bar(QWidget* frame)
     // Scroll bars take no focus in Qt by default; this one is a control of its
     // own and must be reachable from the keyboard.
     bar->setFocusPolicy(Qt::StrongFocus);
+    // Qt turns a scroll bar's keys and wheel round, as for scrolling a page; this one
+    // holds a weight, and Right, Up and the wheel up raise it as on the slider.
+    bar->setInvertedControls(false);
     return bar;
 }
 

@@ -8,9 +8,9 @@
 #include <QCoreApplication>
 
 class QLabel;
-class QScrollBar;
-class QSlider;
 class QWidget;
+class SpokenScrollBar;
+class SpokenSlider;
 
 // One weight of a table, laid out on one line of its frame: the row key (the
 // face as a digit, or the colour as a swatch), the coarse slider that holds the
@@ -26,8 +26,8 @@ class WeightRow
     // with index as their element index: "die2_colors_slider(5)", "die2_colors_share(5)".
     WeightRow(QWidget* frame, int die, WeightKind kind, int index);
 
-    QSlider* slider() const { return slider_; }
-    QScrollBar* fine_bar() const { return fine_; }
+    SpokenSlider* slider() const { return slider_; }
+    SpokenScrollBar* fine_bar() const { return fine_; }
     QLabel* value_label() const { return value_; }
     QLabel* share_label() const { return share_; }
 
@@ -35,8 +35,8 @@ class WeightRow
 
   private:
     QLabel* key_;
-    QSlider* slider_;
-    QScrollBar* fine_;
+    SpokenSlider* slider_;
+    SpokenScrollBar* fine_;
     QLabel* value_;
     QLabel* share_;
 };

@@ -4,6 +4,8 @@
 #include "weight_table.h"
 
 #include "dice_state.h"
+#include "share_speech.h"
+#include "spoken_value.h"
 #include "twips.h"
 
 #include <QLabel>
@@ -45,6 +47,12 @@ WeightTable::WeightTable(int die, WeightKind kind, QWidget* dialog)
     rows_.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         const WeightRow& row = rows_.emplace_back(this, die, kind, i);
+        // Both controls of the row are described by its share, as its 確率 column shows it.
+        const Describe describe = [share = row.share_label()] {
+            return share_description(share->text());
+        };
+        row.slider()->describe = describe;
+        row.fine_bar()->describe = describe;
         connect(row.slider(), &QSlider::valueChanged, this,
                 [this, i](int weight) { row_changed(i, weight); });
         connect(row.fine_bar(), &QScrollBar::valueChanged, this,
@@ -137,4 +145,8 @@ void WeightTable::row_changed(int row, int weight) const
         changed.slider()->setValue(1);
     changed.value_label()->setNum(changed.slider()->value());
     shares_show();
+    // A change from the program (opening, standard settings) is not the user's: the
+    // keyboard is elsewhere then.
+    if (changed.slider()->hasFocus() || changed.fine_bar()->hasFocus())
+        emit spoken(share_speech(changed.slider()->value(), changed.share_label()->text()));
 }

@@ -18,6 +18,11 @@
 // its value really changes, so the nesting ends by itself. No signal is ever
 // blocked and no flag guards against re-entry; the all-zero guard raising the
 // changed row to 1 is just one more such change.
+//
+// By ear: a row's slider and fine bar are described by the row's share, so the
+// screen reader says the weight and the share when either takes the keyboard; when
+// the user moves one, the table hands the new weight and share to spoken(), and Qt
+// does not pass the bare new value on (spoken_value.h).
 class WeightTable : public QGroupBox
 {
     Q_OBJECT
@@ -44,6 +49,12 @@ class WeightTable : public QGroupBox
 
     // The rows' sliders and fine bars, in the order the keyboard visits them.
     void focus_chain_append(std::vector<QWidget*>& chain) const;
+
+  signals:
+    // The user moved a row (one of its controls has the keyboard): text is what the
+    // screen reader is to say, the row's new weight and share. The other rows' shares
+    // change too and are not spoken.
+    void spoken(const QString& text) const;
 
   private:
     const WeightRow& at(int row) const { return rows_.at(static_cast<std::size_t>(row)); }

@@ -12,10 +12,21 @@ namespace
 
 QAccessibleInterface* notification_interface(const QString& class_name, QObject* object)
 {
-    if (class_name != QLatin1String(Announcer::staticMetaObject.className()))
-        return nullptr;
     // Qt's accessibility cache owns the interface and deletes it with the widget.
-    return new QAccessibleWidget(static_cast<Announcer*>(object), QAccessible::Notification);
+    if (class_name == QLatin1String(Announcer::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<Announcer*>(object), QAccessible::Notification);
+    if (class_name == QLatin1String(AnnouncerStatusLine::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<AnnouncerStatusLine*>(object),
+                                     QAccessible::StatusBar);
+    return nullptr;
+}
+
+// Nothing to see and nothing to reach: the text exists for the screen reader alone,
+// and the user's focus stays where it was.
+void out_of_sight(QWidget& widget)
+{
+    widget.setGeometry(0, 0, 0, 0);
+    widget.setFocusPolicy(Qt::NoFocus);
 }
 
 void notification_role_register()
@@ -29,14 +40,13 @@ void notification_role_register()
 
 } // namespace
 
-Announcer::Announcer(QWidget* parent) : QWidget(parent), pending_(new QTimer(this))
+Announcer::Announcer(QWidget* parent, Voice voice)
+    : QWidget(voice == Voice::status_line ? new AnnouncerStatusLine(parent) : parent),
+      pending_(new QTimer(this))
 {
     notification_role_register();
     setObjectName(QStringLiteral("announcer"));
-    // Nothing to see and nothing to reach: the text exists for the screen reader alone,
-    // and the user's focus stays where it was.
-    setGeometry(0, 0, 0, 0);
-    setFocusPolicy(Qt::NoFocus);
+    out_of_sight(*this);
     hide();
 
     pending_->setSingleShot(true);
@@ -59,4 +69,14 @@ void Announcer::present()
 {
     show();
     emit announced(accessibleName());
+}
+
+AnnouncerStatusLine::AnnouncerStatusLine(QWidget* parent) : QWidget(parent)
+{
+    notification_role_register();
+    setObjectName(QStringLiteral("announcer_status_line"));
+    // Shown with its parent, so that the announcer in it can appear; a status bar of
+    // no size.
+    out_of_sight(*this);
+    show();
 }

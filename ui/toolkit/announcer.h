@@ -19,7 +19,19 @@ class Announcer : public QWidget
     Q_OBJECT
 
   public:
-    explicit Announcer(QWidget* parent);
+    // How the screen reader introduces each text.
+    enum class Voice {
+        // As a notification: Orca says "notification" (in Japanese 「通知」) first. For
+        // the outcome of a command.
+        notification,
+        // As the text alone. For texts heard many times in a row, such as a control's
+        // value as it moves. Orca 43 speaks a notification inside a status bar as a
+        // status line, without its role; the announcer then sits in an empty status
+        // bar of its own, the same size as itself.
+        status_line,
+    };
+
+    explicit Announcer(QWidget* parent, Voice voice = Voice::notification);
 
     // Replaces whatever is still pending; the screen reader hears text once control is
     // back in the event loop.
@@ -33,4 +45,13 @@ class Announcer : public QWidget
     void present();
 
     QTimer* pending_;
+};
+
+// The empty status bar that holds an announcer of the status-line voice.
+class AnnouncerStatusLine : public QWidget
+{
+    Q_OBJECT
+
+  public:
+    explicit AnnouncerStatusLine(QWidget* parent);
 };
