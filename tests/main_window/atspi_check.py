@@ -185,7 +185,7 @@ def menu_item(frame, caption, menu_caption):
 
 
 # atspi_check.sh runs the program at --scale 2, and what AT-SPI says of a control's
-# place and size must be where it is drawn: twice its design place in the window.
+# place and size must be where it is drawn: twice its usual place in the window.
 SCALE = 2
 
 

@@ -5,8 +5,8 @@
 #include "share_speech.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -122,7 +122,8 @@ void TestHelpFile::colours_have_the_names_the_program_speaks()
     const QString help = QString::fromUtf8(file_read(QStringLiteral(HELP_SOURCE)));
     const qsizetype start = help.indexOf(QStringLiteral("<a name=\"colors\">"));
     QVERIFY(start >= 0);
-    const QString colours = help.mid(start, help.indexOf(QStringLiteral("</table>"), start) - start);
+    const QString colours =
+        help.mid(start, help.indexOf(QStringLiteral("</table>"), start) - start);
     QStringList table(vexel::color_count);
     const QRegularExpression row(QStringLiteral("<tr><td>([0-7])</td><td>([^（<]+)"));
     for (auto it = row.globalMatch(colours); it.hasNext();) {

@@ -21,14 +21,15 @@
 #include <QSpinBox>
 #include <QTest>
 #include <functional>
-#include <utility>
 #include <memory>
+#include <utility>
 
 namespace
 {
 
 // "die1_faces" is die 1's face table, "die1_colors" its colour table, and so on.
-const QStringList all_stems = {"die1_faces", "die1_colors", "die2_faces", "die2_colors", "die3_faces", "die3_colors"};
+const QStringList all_stems = {"die1_faces",  "die1_colors", "die2_faces",
+                               "die2_colors", "die3_faces",  "die3_colors"};
 
 QSlider* slider(const QObject& dialog, const QString& stem, int row)
 {
@@ -102,7 +103,8 @@ bool die_enabled(const QObject& dialog, int die)
 {
     bool all = true;
     bool none = true;
-    for (const QString& stem : {QStringLiteral("die%1_faces").arg(die), QStringLiteral("die%1_colors").arg(die)}) {
+    for (const QString& stem :
+         {QStringLiteral("die%1_faces").arg(die), QStringLiteral("die%1_colors").arg(die)}) {
         const bool frame = find<QGroupBox>(dialog, stem)->isEnabled();
         all = all && frame;
         none = none && !frame;
@@ -234,23 +236,23 @@ class TestSettingsDialog : public QObject
         QTest::addColumn<QString>("text");
         QTest::addColumn<QRect>("place");
         QTest::addRow("dice_count_group") << "dice_count_group"
-                                << "ダイスの数" << QRect(8, 8, 73, 65);
+                                          << "ダイスの数" << QRect(8, 8, 73, 65);
         QTest::addRow("dice_count_1") << "dice_count_1"
-                                    << "１個" << QRect(8, 21, 49, 12);
+                                      << "１個" << QRect(8, 21, 49, 12);
         QTest::addRow("dice_count_3") << "dice_count_3"
-                                    << "３個" << QRect(8, 49, 49, 12);
+                                      << "３個" << QRect(8, 49, 49, 12);
         QTest::addRow("interval_caption") << "interval_caption"
-                                << "ダイスインターバル" << QRect(88, 24, 108, 17);
+                                          << "ダイスインターバル" << QRect(88, 24, 108, 17);
         QTest::addRow("interval_display") << "interval_display"
-                                << "50" << QRect(104, 48, 57, 25);
+                                          << "50" << QRect(104, 48, 57, 25);
         QTest::addRow("standard_button") << "standard_button"
-                                  << "標準の設定" << QRect(200, 16, 73, 57);
+                                         << "標準の設定" << QRect(200, 16, 73, 57);
         QTest::addRow("apply_button") << "apply_button"
-                                  << "設定する" << QRect(280, 16, 73, 57);
+                                      << "設定する" << QRect(280, 16, 73, 57);
         QTest::addRow("cancel_button") << "cancel_button"
-                                  << "キャンセル" << QRect(360, 16, 65, 57);
+                                       << "キャンセル" << QRect(360, 16, 65, 57);
         QTest::addRow("die3_colors") << "die3_colors"
-                                 << "DICE3(背景色)" << QRect(536, 288, 257, 169);
+                                     << "DICE3(背景色)" << QRect(536, 288, 257, 169);
         QTest::addRow("fine-bar header over die 3's colours")
             << "die3_colors_fine_header"
             << "微調整" << QRect(536 + 120, 288 + 16, 49, 17);
@@ -529,9 +531,11 @@ class TestSettingsDialog : public QObject
         };
         rows("die1_faces");
         expected << find<QWidget>(dialog, "apply_button") << find<QWidget>(dialog, "cancel_button");
-        for (const QString& stem : QStringList{"die1_colors", "die2_faces", "die3_faces", "die2_colors", "die3_colors"})
+        for (const QString& stem :
+             QStringList{"die1_colors", "die2_faces", "die3_faces", "die2_colors", "die3_colors"})
             rows(stem);
-        expected << find<QWidget>(dialog, "interval_spinner") << find<QWidget>(dialog, "standard_button");
+        expected << find<QWidget>(dialog, "interval_spinner")
+                 << find<QWidget>(dialog, "standard_button");
 
         QList<const QWidget*> chain;
         const QWidget* w = expected.first();
@@ -552,7 +556,8 @@ class TestSettingsDialog : public QObject
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QSignalSpy applied(&dialog, &SettingsDialog::applied);
-        for (const QString& name : QStringList{"die1_faces_slider(0)", "apply_button", "cancel_button", "dice_count_2"})
+        for (const QString& name :
+             QStringList{"die1_faces_slider(0)", "apply_button", "cancel_button", "dice_count_2"})
             for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
                 QTest::keyClick(find<QWidget>(dialog, name), key);
         QVERIFY(dialog_);
@@ -582,13 +587,14 @@ class TestSettingsDialog : public QObject
         one_of_901[0] = "0.1";
         QTest::addRow("1 among nine 100s")
             << "die2_faces" << QList<int>(10, 100) << "_slider" << 0 << 1 << one_of_901;
-        QTest::addRow("three 1s") << "die3_faces" << QList<int>{1, 1, 0, 0, 0, 0, 0, 0, 0, 0} << "_fine"
-                                  << 2 << 1
+        QTest::addRow("three 1s") << "die3_faces" << QList<int>{1, 1, 0, 0, 0, 0, 0, 0, 0, 0}
+                                  << "_fine" << 2 << 1
                                   << (QStringList{"33.3", "33.3", "33.3"} + repeated("0.0", 7));
-        QTest::addRow("six faces") << "die1_faces" << QList<int>{0, 50, 50, 50, 50, 50, 50, 0, 0, 50}
-                                   << "_slider" << 9 << 0 << six_face_rates;
-        QTest::addRow("colour 0 only") << "die2_colors" << QList<int>{50, 0, 0, 0, 0, 0, 0, 70} << "_fine"
-                                       << 7 << 0 << colour_zero_rates;
+        QTest::addRow("six faces")
+            << "die1_faces" << QList<int>{0, 50, 50, 50, 50, 50, 50, 0, 0, 50} << "_slider" << 9
+            << 0 << six_face_rates;
+        QTest::addRow("colour 0 only") << "die2_colors" << QList<int>{50, 0, 0, 0, 0, 0, 0, 70}
+                                       << "_fine" << 7 << 0 << colour_zero_rates;
         QList<int> faces_at_100(10, 100);
         faces_at_100[5] = 20;
         QTest::addRow("every face at 100")
@@ -668,9 +674,10 @@ class TestSettingsDialog : public QObject
         table_set(dialog, "die1_faces", {100, 0, 0, 0, 0, 0, 0, 0, 0, 0});
         for (int r = 0; r < 10; ++r)
             slider(dialog, "die1_faces", r)->setValue(six_faces[r]);
-        QCOMPARE(slider_values(dialog, "die1_faces"), (QList<int>{1, 50, 50, 50, 50, 50, 50, 0, 0, 0}));
-        QCOMPARE(rates(dialog, "die1_faces"), (QStringList{"0.3", "16.6", "16.6", "16.6", "16.6", "16.6",
-                                                  "16.6", "0.0", "0.0", "0.0"}));
+        QCOMPARE(slider_values(dialog, "die1_faces"),
+                 (QList<int>{1, 50, 50, 50, 50, 50, 50, 0, 0, 0}));
+        QCOMPARE(rates(dialog, "die1_faces"), (QStringList{"0.3", "16.6", "16.6", "16.6", "16.6",
+                                                           "16.6", "16.6", "0.0", "0.0", "0.0"}));
     }
 
     void setting_a_slider_to_its_own_value_writes_nothing()
@@ -728,7 +735,8 @@ class TestSettingsDialog : public QObject
         slider(dialog, "die3_colors", 2)->setValue(0);
         QCOMPARE(slider_values(dialog, "die3_colors"), (QList<int>{0, 0, 1, 0, 0, 0, 0, 0}));
         QCOMPARE(fine_values(dialog, "die3_colors"), (QList<int>{0, 0, 1, 0, 0, 0, 0, 0}));
-        QCOMPARE(values(dialog, "die3_colors"), (QStringList{"0", "0", "1", "0", "0", "0", "0", "0"}));
+        QCOMPARE(values(dialog, "die3_colors"),
+                 (QStringList{"0", "0", "1", "0", "0", "0", "0", "0"}));
         QCOMPARE(rates(dialog, "die3_colors"),
                  (QStringList{"0.0", "0.0", "100.0", "0.0", "0.0", "0.0", "0.0", "0.0"}));
         fine_bar(dialog, "die2_faces", 9)->setValue(0);
@@ -775,7 +783,8 @@ class TestSettingsDialog : public QObject
             QCOMPARE(values(dialog, face_stem), texts_of(six_faces));
             QCOMPARE(rates(dialog, face_stem), six_face_rates);
         }
-        for (const QString& colour_stem : QStringList{"die1_colors", "die2_colors", "die3_colors"}) {
+        for (const QString& colour_stem :
+             QStringList{"die1_colors", "die2_colors", "die3_colors"}) {
             QCOMPARE(slider_values(dialog, colour_stem), colour_zero_only);
             QCOMPARE(values(dialog, colour_stem), texts_of(colour_zero_only));
             QCOMPARE(rates(dialog, colour_stem), colour_zero_rates);

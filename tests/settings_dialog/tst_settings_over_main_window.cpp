@@ -49,7 +49,8 @@ bool die_enabled(const QObject& dialog, int die)
 {
     const QString faces = QStringLiteral("die%1_faces").arg(die);
     const QString colors = QStringLiteral("die%1_colors").arg(die);
-    return find<QWidget>(dialog, faces)->isEnabled() && find<QWidget>(dialog, colors)->isEnabled() &&
+    return find<QWidget>(dialog, faces)->isEnabled() &&
+           find<QWidget>(dialog, colors)->isEnabled() &&
            find<QWidget>(dialog, element(faces + "_slider", 9))->isEnabled() &&
            find<QWidget>(dialog, element(colors + "_share", 7))->isEnabled();
 }

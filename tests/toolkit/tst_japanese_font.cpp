@@ -13,14 +13,14 @@ class TestJapaneseFont : public QObject
     Q_OBJECT
 
   private slots:
-    void font_names_the_design_family_at_the_asked_size();
+    void font_names_the_layout_family_at_the_asked_size();
     // Without the substitutes fontconfig answers the name with a Latin-only face,
     // and the windows' Japanese texts would come out as boxes.
-    void design_family_resolves_to_an_installed_japanese_font_data();
-    void design_family_resolves_to_an_installed_japanese_font();
+    void layout_family_resolves_to_an_installed_japanese_font_data();
+    void layout_family_resolves_to_an_installed_japanese_font();
 };
 
-void TestJapaneseFont::font_names_the_design_family_at_the_asked_size()
+void TestJapaneseFont::font_names_the_layout_family_at_the_asked_size()
 {
     const QFont font = japanese_font(24);
     QCOMPARE(font.family(), QStringLiteral("ＭＳ Ｐゴシック"));
@@ -29,7 +29,7 @@ void TestJapaneseFont::font_names_the_design_family_at_the_asked_size()
     QVERIFY(!font.italic());
 }
 
-void TestJapaneseFont::design_family_resolves_to_an_installed_japanese_font_data()
+void TestJapaneseFont::layout_family_resolves_to_an_installed_japanese_font_data()
 {
     QTest::addColumn<int>("point_size");
     QTest::newRow("dice digits, 24 pt") << 24;
@@ -37,7 +37,7 @@ void TestJapaneseFont::design_family_resolves_to_an_installed_japanese_font_data
     QTest::newRow("small labels, 9 pt") << 9;
 }
 
-void TestJapaneseFont::design_family_resolves_to_an_installed_japanese_font()
+void TestJapaneseFont::layout_family_resolves_to_an_installed_japanese_font()
 {
     QFETCH(int, point_size);
     const QFontInfo resolved(japanese_font(point_size));

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 #include "main_window.h"
-#include "version_window.h"
 #include "scripted_random.h"
+#include "version_window.h"
 
 #include <QAction>
 #include <QLabel>

@@ -136,7 +136,7 @@ class TestVersionWindow : public QObject
     void closes_and_enables_its_owner_again_data()
     {
         QTest::addColumn<Closer>("closer");
-                QTest::newRow("mouse click on OK") << Closer([](VersionWindow* form) {
+        QTest::newRow("mouse click on OK") << Closer([](VersionWindow* form) {
             QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("ok_button")),
                               Qt::LeftButton);
         });
@@ -149,7 +149,8 @@ class TestVersionWindow : public QObject
                             Qt::Key_Enter, Qt::KeypadModifier);
         });
         QTest::newRow("Return with focus on a label") << Closer([](VersionWindow* form) {
-            QTest::keyClick(form->findChild<QLabel*>(QStringLiteral("name_and_version")), Qt::Key_Return);
+            QTest::keyClick(form->findChild<QLabel*>(QStringLiteral("name_and_version")),
+                            Qt::Key_Return);
         });
         QTest::newRow("close box") << Closer([](VersionWindow* form) { form->close(); });
     }
@@ -181,14 +182,16 @@ class TestVersionWindow : public QObject
     {
         QPointer<VersionWindow> first = open();
         const QStringList seen_first = appearance(first);
-        const QImage picture_first = first->findChild<QLabel*>(QStringLiteral("icon"))->pixmap().toImage();
+        const QImage picture_first =
+            first->findChild<QLabel*>(QStringLiteral("icon"))->pixmap().toImage();
         first->findChild<QPushButton*>(QStringLiteral("ok_button"))->click();
         run_deferred_deletes();
         QVERIFY(first.isNull());
 
         QPointer<VersionWindow> second = open();
         QCOMPARE(appearance(second), seen_first);
-        QCOMPARE(second->findChild<QLabel*>(QStringLiteral("icon"))->pixmap().toImage(), picture_first);
+        QCOMPARE(second->findChild<QLabel*>(QStringLiteral("icon"))->pixmap().toImage(),
+                 picture_first);
         QCOMPARE(owner_->findChildren<VersionWindow*>().size(), 1);
         QVERIFY(!owner_->isEnabled());
     }

@@ -89,8 +89,8 @@ bool is_parameter_file_name(const QString& path)
 
 } // namespace
 
-MainWindow::MainWindow(std::unique_ptr<FileChooser> chooser, std::unique_ptr<vexel::random_source> random,
-             QWidget* parent)
+MainWindow::MainWindow(std::unique_ptr<FileChooser> chooser,
+                       std::unique_ptr<vexel::random_source> random, QWidget* parent)
     : QMainWindow(parent), chooser_(std::move(chooser)), random_(std::move(random))
 {
     if (!chooser_)
@@ -124,14 +124,14 @@ void MainWindow::controls_create()
     setCentralWidget(client);
 
     const QFont die_font = japanese_font(die_point_size);
-    const auto& design = dice_layouts[vexel::dice_max - 1];
+    const auto& three_dice = dice_layouts[vexel::dice_max - 1];
     for (int d = 1; d <= vexel::dice_max; ++d) {
         auto* label = new QLabel(QStringLiteral("1"), client);
         label->setObjectName(QStringLiteral("die_%1").arg(d));
         label->setAlignment(Qt::AlignCenter);
         label->setFont(die_font);
         disabled_look_match(*label);
-        const die_place place = design[vexel::die_index(d)];
+        const die_place place = three_dice[vexel::die_index(d)];
         label->setGeometry(twips_rect(place.left, die_top, place.width, die_height));
         label->setAccessibleName(label->text());
         label->setAccessibleDescription(tr("ダイス%1").arg(d));
@@ -158,8 +158,7 @@ void MainWindow::controls_create()
 void MainWindow::menus_create()
 {
     // Captions carry no '&', so Qt gives them no access keys; no entry has a shortcut.
-    const auto entry = [this](QMenu* menu, const char* name, const QString& caption,
-                              auto handler) {
+    const auto entry = [this](QMenu* menu, const char* name, const QString& caption, auto handler) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, handler);
@@ -190,7 +189,7 @@ void MainWindow::menus_create()
     entry(help_menu, "help_action", tr("ヘルプ", "menu entry"), &MainWindow::help_show);
     entry(help_menu, "about_action", tr("バージョン情報"), &MainWindow::version_show);
 
-    // The client area has the design size; the menu bar comes on top of it, as high as
+    // The client area has its fixed size; the menu bar comes on top of it, as high as
     // it needs to be at that width.
     const int width = twips(client_width);
     resize(width, twips(client_height) + menuBar()->heightForWidth(width));
@@ -271,7 +270,8 @@ void MainWindow::dice_names_update()
 QString MainWindow::roll_result() const
 {
     std::array<die_result, vexel::dice_max> shown;
-    const auto count = static_cast<std::size_t>(std::clamp<int>(state_.dice_count, 1, vexel::dice_max));
+    const auto count =
+        static_cast<std::size_t>(std::clamp<int>(state_.dice_count, 1, vexel::dice_max));
     for (std::size_t i = 0; i < count; ++i)
         shown[i] = {dice_[i]->text(), shown_color(*dice_[i])};
     return roll_result_text(std::span(shown).first(count));
@@ -378,7 +378,7 @@ void MainWindow::settings_save()
 }
 
 void MainWindow::failure_report(const QString& command, const QString& what, const QString& path,
-                           const vexel::file_error& error)
+                                const vexel::file_error& error)
 {
     QMessageBox box(QMessageBox::Warning, command, file_error_message(what, path, error),
                     QMessageBox::Ok, this);

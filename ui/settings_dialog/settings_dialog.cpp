@@ -44,8 +44,8 @@ QPushButton* push_button(QWidget* dialog, const QString& name, const QString& te
 
 QLabel* interval_display(QWidget* dialog)
 {
-    auto* const label =
-        placed(new QLabel(dialog), QStringLiteral("interval_display"), twips_rect(1560, 720, 855, 375));
+    auto* const label = placed(new QLabel(dialog), QStringLiteral("interval_display"),
+                               twips_rect(1560, 720, 855, 375));
     style_readout(*label, interval_point_size);
     // Read as the number it shows, like the weight read-outs; the description says
     // what the number is.
@@ -55,8 +55,8 @@ QLabel* interval_display(QWidget* dialog)
 
 UpDown* interval_spinner(QWidget* dialog)
 {
-    auto* const spinner =
-        placed(new UpDown(dialog), QStringLiteral("interval_spinner"), twips_rect(2400, 720, 240, 375));
+    auto* const spinner = placed(new UpDown(dialog), QStringLiteral("interval_spinner"),
+                                 twips_rect(2400, 720, 240, 375));
     spinner->setRange(vexel::interval_min_ms, vexel::interval_max_ms);
     spinner->setSingleStep(vexel::interval_step_ms);
     spinner->setValue(vexel::standard_interval_ms);
@@ -75,10 +75,9 @@ std::int16_t standard_weight(WeightKind kind, int row)
 SettingsDialog::SettingsDialog(const vexel::dice_state& state, int interval_ms, QWidget* owner)
     : OwnedWindow(owner, QStringLiteral("settings_dialog"), tr("設定"), client_size.width(),
                   client_size.height()),
-      state_(state),
-      dice_count_group_(placed(new QGroupBox(tr("ダイスの数"), this),
-                               QStringLiteral("dice_count_group"),
-                               twips_rect(120, 120, 1095, 975))),
+      state_(state), dice_count_group_(placed(new QGroupBox(tr("ダイスの数"), this),
+                                              QStringLiteral("dice_count_group"),
+                                              twips_rect(120, 120, 1095, 975))),
       interval_display_(interval_display(this)), interval_spinner_(interval_spinner(this)),
       standard_button_(push_button(this, QStringLiteral("standard_button"), tr("標準の設定"),
                                    twips_rect(3000, 240, 1095, 855))),

@@ -32,8 +32,9 @@ int weight_row_count(WeightKind kind)
 
 QString weight_table_stem(int die, WeightKind kind)
 {
-    return QStringLiteral("die%1_%2").arg(die).arg(
-        kind == WeightKind::face ? QStringLiteral("faces") : QStringLiteral("colors"));
+    return QStringLiteral("die%1_%2")
+        .arg(die)
+        .arg(kind == WeightKind::face ? QStringLiteral("faces") : QStringLiteral("colors"));
 }
 
 QString weight_table_caption(int die, WeightKind kind)

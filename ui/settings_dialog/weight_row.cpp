@@ -18,7 +18,7 @@ namespace
 
 // Every control of a new row starts at this weight; the opening then sets the
 // stored weights over it.
-constexpr int design_weight = 50;
+constexpr int starting_weight = 50;
 constexpr qreal key_point_size = 11.25;
 constexpr qreal readout_point_size = 9.75;
 
@@ -72,7 +72,7 @@ SpokenSlider* coarse_slider(QWidget* frame)
     slider->setPageStep(10);
     slider->setTickPosition(QSlider::TicksBelow);
     slider->setTickInterval(10);
-    slider->setValue(design_weight);
+    slider->setValue(starting_weight);
     return slider;
 }
 
@@ -82,7 +82,7 @@ SpokenScrollBar* fine_scroll_bar(QWidget* frame)
     bar->setRange(0, vexel::weight_max);
     bar->setSingleStep(1);
     bar->setPageStep(1);
-    bar->setValue(design_weight);
+    bar->setValue(starting_weight);
     // Scroll bars take no focus in Qt by default; this one is a control of its
     // own and must be reachable from the keyboard.
     bar->setFocusPolicy(Qt::StrongFocus);
@@ -104,7 +104,7 @@ QLabel* readout(QWidget* frame, const QString& text)
 WeightRow::WeightRow(QWidget* frame, int die, WeightKind kind, int index)
     : key_(kind == WeightKind::face ? face_key(frame, index) : color_key(frame, index)),
       slider_(coarse_slider(frame)), fine_(fine_scroll_bar(frame)),
-      value_(readout(frame, QString::number(design_weight))),
+      value_(readout(frame, QString::number(starting_weight))),
       share_(readout(frame, QStringLiteral("10.0")))
 {
     const QString stem = weight_table_stem(die, kind);

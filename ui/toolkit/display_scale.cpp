@@ -172,7 +172,7 @@ void display_scale_window_adopt(QWidget& window, qreal scale)
     std::vector<std::pair<QWidget*, QFont>> fonts;
     for (QWidget* widget : widgets) {
         if (widget->font().resolveMask() & QFont::SizeResolved)
-            continue; // a design font, already at the window's scale
+            continue; // a layout font, already at the window's scale
         fonts.emplace_back(widget, scaled_font(widget->font(), ratio));
     }
     for (auto& [widget, font] : fonts) {

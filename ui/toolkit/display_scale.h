@@ -12,8 +12,8 @@
 
 class QWidget;
 
-// Shows every window scale times its design size (the --scale option): the twips
-// conversion, the design fonts, the application's default fonts and the style's
+// Shows every window scale times its usual size (the --scale option): the twips
+// conversion, the layout fonts, the application's default fonts and the style's
 // sizes all grow together. Call once, after the application object exists and
 // before the first window is built. A scale of 1 changes no size and no font.
 void display_scale_apply(qreal scale);

@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QString>
 
-// The windows are designed in "ＭＳ Ｐゴシック". Debian has no font of that name and
+// The windows are laid out in "ＭＳ Ｐゴシック". Debian has no font of that name and
 // fontconfig would answer it with a face that has no Japanese glyphs, so the name is
 // mapped to proportional Japanese Gothic faces that Debian does ship.
 QString japanese_font_family();
@@ -14,7 +14,7 @@ QString japanese_font_family();
 // Registers the substitutes for japanese_font_family(); safe to call more than once.
 void japanese_font_substitutes_register();
 
-// The design font at the given design point size, regular weight, enlarged with the
+// The layout font at the given point size, regular weight, enlarged with the
 // windows (twips_scale()). In English the family is the desktop's own, the
 // application's font; the Japanese faces are for the Japanese texts.
 QFont japanese_font(qreal point_size);

@@ -6,7 +6,7 @@
 #include <QRect>
 #include <QtGlobal>
 
-// Layouts are designed in twips (1/1440 inch). Qt works in device-independent
+// Layouts are given in twips (1/1440 inch). Qt works in device-independent
 // pixels and scales those for high-DPI screens itself, so 15 twips are one pixel
 // at the program's own size.
 //
@@ -18,7 +18,7 @@ void twips_scale_set(qreal scale);
 // The scale in force: the program's, or that of the window being built (below).
 qreal twips_scale();
 
-// While one lives, twips() and the design fonts convert at another scale: a window
+// While one lives, twips() and the layout fonts convert at another scale: a window
 // that would not fit its screen at the program's scale is built under one, at the
 // largest scale that fits (display_scale_fitting in display_scale.h).
 class TwipsScaleScope

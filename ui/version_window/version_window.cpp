@@ -20,14 +20,14 @@ namespace
 {
 
 QLabel* text_label(QWidget* parent, const char* name, const QString& caption, qreal points,
-                   QRect design)
+                   QRect place)
 {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setAccessibleName(caption);
     label->setFont(japanese_font(points));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(twips_rect(design.x(), design.y(), design.width(), design.height()));
+    label->setGeometry(twips_rect(place.x(), place.y(), place.width(), place.height()));
     // The places fit the Japanese Gothic face; the desktop's own face, which English
     // uses, may need more room across, and there is room to the right.
     if (program_language() == ProgramLanguage::english)
