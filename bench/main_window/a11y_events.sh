@@ -62,8 +62,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-xvfb_start 1024x768x24 "$work/xvfb.log" || { echo "could not start Xvfb" >&2; exit 1; }
-pids+=("$xvfb_pid")
+xvfb_session 1024x768x24 "$work/xvfb.log" || exit 1
 
 env -u AT_SPI_BUS_ADDRESS -u DBUS_SESSION_BUS_ADDRESS -u QT_QPA_PLATFORM \
   -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON -u QT_ACCESSIBILITY -u SPEECHD_ADDRESS \
