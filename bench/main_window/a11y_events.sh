@@ -30,46 +30,14 @@ program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
 
 source "$here/../../scripts/lib/xvfb.sh"
 source "$here/../../scripts/lib/processes.sh"
+source "$here/../../scripts/lib/orca_session.sh"
 
-work=$(mktemp -d)
-mkdir -p "$work"/{home,config,data,cache,runtime}
-chmod 700 "$work/runtime"
-# Speech Dispatcher has no sound card here; its dummy voice plays into libao's null
-# output instead of failing to start.
-mkdir -p "$work/config/speech-dispatcher"
-cat >"$work/config/speech-dispatcher/speechd.conf" <<'CONF'
-Include "/etc/speech-dispatcher/speechd.conf"
-AudioOutputMethod "libao"
-CONF
-echo default_driver=null >"$work/home/.libao"
-
-# Every process of the session carries this mark, the ones D-Bus starts on demand
-# and that detach from it too, so that all of them can be found and ended.
-mark="VEXEL_A11Y_EVENTS=$work"
-marked() {
-  local environ pid
-  for environ in /proc/[0-9]*/environ; do
-    grep -qzxF "$mark" "$environ" 2>/dev/null || continue
-    pid=${environ#/proc/}
-    echo "${pid%/environ}"
-  done
-}
-pids=()
-cleanup() {
-  session_leftovers_end marked
-  pids_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
+cleanup_on_exit --work session_leftovers_end orca_session_marked
+orca_session_prepare "$work" VEXEL_A11Y_EVENTS || exit 1
 
 xvfb_session 1024x768x24 "$work/xvfb.log" || exit 1
 
-env -u AT_SPI_BUS_ADDRESS -u DBUS_SESSION_BUS_ADDRESS -u QT_QPA_PLATFORM \
-  -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON -u QT_ACCESSIBILITY -u SPEECHD_ADDRESS \
-  "$mark" DISPLAY=":$xvfb_display" HOME="$work/home" XDG_CONFIG_HOME="$work/config" \
-  XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime" \
-  PYTHONDONTWRITEBYTECODE=1 \
-  dbus-run-session -- "$python" "$here/a11y_events.py" "$program" "$work" "$seconds" \
+orca_session_run "$python" "$here/a11y_events.py" "$program" "$work" "$seconds" \
   >"$work/result" 2>"$work/session.log"
 status=$?
 cat "$work/result"
