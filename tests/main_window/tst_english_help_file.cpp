@@ -5,6 +5,7 @@
 // it names the menus and colours as the English program does, and that the help
 // viewer shows the edition of the language in force.
 #include "dice_state.h"
+#include "help_links.h"
 #include "help_viewer.h"
 #include "main_window.h"
 #include "main_window_helpers.h"
@@ -96,19 +97,7 @@ void TestEnglishHelpFile::help_holds_no_japanese()
 
 void TestEnglishHelpFile::every_link_leads_to_a_topic_in_the_file()
 {
-    QTextDocument document;
-    document.setHtml(help_html());
-    QSet<QString> anchors;
-    QStringList links;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat format = it.fragment().charFormat();
-            for (const QString& name : format.anchorNames())
-                anchors.insert(name);
-            if (!format.anchorHref().isEmpty())
-                links << format.anchorHref();
-        }
-    }
+    const auto [anchors, links] = help_links_of(help_html());
     QVERIFY(links.size() > 10);
     QVERIFY(anchors.contains(QStringLiteral("contents")));
     for (const QString& link : links) {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "dice_state.h"
+#include "help_links.h"
 #include "share_speech.h"
 
 #include <QFile>
@@ -54,18 +55,8 @@ void TestHelpFile::build_puts_the_help_file_beside_the_program()
 
 void TestHelpFile::every_link_leads_to_a_topic_in_the_file()
 {
-    QTextDocument* document = help_document(this);
-    QSet<QString> anchors;
-    QStringList links;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat format = it.fragment().charFormat();
-            for (const QString& name : format.anchorNames())
-                anchors.insert(name);
-            if (!format.anchorHref().isEmpty())
-                links << format.anchorHref();
-        }
-    }
+    const auto [anchors, links] =
+        help_links_of(QString::fromUtf8(file_read(QStringLiteral(HELP_SOURCE))));
     QVERIFY(links.size() > 10);
     QVERIFY(anchors.contains(QStringLiteral("contents")));
     for (const QString& link : links) {
