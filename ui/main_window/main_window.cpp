@@ -73,12 +73,11 @@ std::filesystem::path native_path(const QString& path)
 
 // The dice are what the user watches, also while an open dialog disables the
 // window behind it: their digits and colours look the same in either state.
-void disabled_look_match(QLabel& die)
+QPalette disabled_look_matched(QPalette colors)
 {
-    QPalette colors = die.palette();
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Window})
         colors.setColor(QPalette::Disabled, role, colors.color(QPalette::Active, role));
-    die.setPalette(colors);
+    return colors;
 }
 
 bool is_parameter_file_name(const QString& path)
@@ -130,7 +129,7 @@ void MainWindow::controls_create()
         label->setObjectName(QStringLiteral("die_%1").arg(d));
         label->setAlignment(Qt::AlignCenter);
         label->setFont(die_font);
-        disabled_look_match(*label);
+        label->setPalette(disabled_look_matched(label->palette()));
         const die_place place = three_dice[vexel::die_index(d)];
         label->setGeometry(twips_rect(place.left, die_top, place.width, die_height));
         label->setAccessibleName(label->text());
@@ -319,10 +318,8 @@ void MainWindow::set_die_color(int die, vexel::rgb color)
     // The digit's colour goes with the background: the window's text colour where
     // it reads well, black or white where a dark desktop palette's light text would
     // vanish. Every colour group looks the same, the disabled one included.
-    QPalette colors = field_palette(label->parentWidget()->palette(), background);
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Window})
-        colors.setColor(QPalette::Disabled, role, colors.color(QPalette::Active, role));
-    label->setPalette(colors);
+    label->setPalette(
+        disabled_look_matched(field_palette(label->parentWidget()->palette(), background)));
     label->setAutoFillBackground(true);
 }
 
