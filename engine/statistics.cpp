@@ -1,0 +1,369 @@
+// SPDX-FileCopyrightText: 2026 The Vexel developers
+// SPDX-License-Identifier: MIT
+
+#include "statistics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <stdexcept>
+
+namespace vexel
+{
+
+namespace
+{
+
+// A small seeded generator (SplitMix64) kept here until the engine has a shared one:
+// the Monte Carlo p-value only needs a fixed, well-mixed stream.
+class splitmix64
+{
+  public:
+    explicit splitmix64(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t next()
+    {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15u);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+        return z ^ (z >> 31);
+    }
+
+  private:
+    std::uint64_t state_;
+};
+
+// Exactly uniform on 0..bound-1: the values below 2^64 mod bound are thrown back, so
+// what is left divides evenly into bound slots and no row is favoured by a rounding.
+std::uint64_t uniform_below(splitmix64& source, std::uint64_t bound)
+{
+    const std::uint64_t threshold = (0 - bound) % bound;
+    for (;;) {
+        const std::uint64_t x = source.next();
+        if (x >= threshold)
+            return x % bound;
+    }
+}
+
+// Any fixed value will do; what matters is that the same counts give the same p.
+constexpr std::uint64_t monte_carlo_seed = 0x7665786531u;
+
+constexpr double relative_eps = 1e-15;
+constexpr double tiny = std::numeric_limits<double>::min() / relative_eps;
+constexpr int iterations_max = 100'000;
+
+// log(x^a e^-x / Gamma(a)), the factor both expansions share.
+double log_prefactor(double a, double x)
+{
+    return a * std::log(x) - x - std::lgamma(a);
+}
+
+// P(a, x) by its power series; converges quickly for x < a + 1.
+double lower_by_series(double a, double x)
+{
+    double term = 1.0 / a;
+    double sum = term;
+    for (int n = 1; n < iterations_max; ++n) {
+        term *= x / (a + n);
+        sum += term;
+        if (std::abs(term) < std::abs(sum) * relative_eps)
+            break;
+    }
+    return sum * std::exp(log_prefactor(a, x));
+}
+
+// Q(a, x) by its continued fraction (modified Lentz); converges quickly for
+// x >= a + 1, and keeps full relative precision far out in the tail where 1 - P
+// would be all rounding.
+double upper_by_continued_fraction(double a, double x)
+{
+    double b = x + 1.0 - a;
+    double c = 1.0 / tiny;
+    double d = 1.0 / b;
+    double h = d;
+    for (int i = 1; i < iterations_max; ++i) {
+        const double an = -i * (i - a);
+        b += 2.0;
+        d = an * d + b;
+        if (std::abs(d) < tiny)
+            d = tiny;
+        c = b + an / c;
+        if (std::abs(c) < tiny)
+            c = tiny;
+        d = 1.0 / d;
+        const double step = d * c;
+        h *= step;
+        if (std::abs(step - 1.0) < relative_eps)
+            break;
+    }
+    return std::exp(log_prefactor(a, x)) * h;
+}
+
+struct table_split {
+    std::vector<double> weights; // the rows of non-zero weight, in order
+    std::vector<std::uint64_t> counts;
+    std::vector<int> impossible_rows;
+    std::uint64_t draws = 0;
+    double weight_total = 0.0;
+};
+
+table_split split(std::span<const std::int16_t> weights, std::span<const std::uint64_t> counts)
+{
+    if (weights.size() != counts.size())
+        throw std::invalid_argument("weights and counts differ in length");
+    table_split t;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        t.draws += counts[i];
+        if (weights[i] > 0) {
+            t.weights.push_back(weights[i]);
+            t.counts.push_back(counts[i]);
+            t.weight_total += weights[i];
+        } else if (counts[i] > 0) {
+            t.impossible_rows.push_back(static_cast<int>(i));
+        }
+    }
+    return t;
+}
+
+std::vector<double> expected_counts(const table_split& t)
+{
+    std::vector<double> expected;
+    expected.reserve(t.weights.size());
+    for (const double w : t.weights)
+        expected.push_back(static_cast<double>(t.draws) * w / t.weight_total);
+    return expected;
+}
+
+double pearson(std::span<const std::uint64_t> counts, std::span<const double> expected)
+{
+    double sum = 0.0;
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        const double gap = static_cast<double>(counts[i]) - expected[i];
+        sum += gap * gap / expected[i];
+    }
+    return sum;
+}
+
+// Row number of every value 0..total-1 of a uniform draw, so a simulated draw costs
+// one look-up rather than a walk along the cumulative weights.
+std::vector<std::uint32_t> row_of_value(const table_split& t)
+{
+    std::vector<std::uint32_t> rows;
+    rows.reserve(static_cast<std::size_t>(t.weight_total));
+    for (std::size_t r = 0; r < t.weights.size(); ++r)
+        rows.insert(rows.end(), static_cast<std::size_t>(t.weights[r]),
+                    static_cast<std::uint32_t>(r));
+    return rows;
+}
+
+double monte_carlo_p(const table_split& t, std::span<const double> expected, double statistic)
+{
+    // Tables that tie the observed one must count as "at least as far", however the
+    // sums happen to round; the same allowance as R's chisq.test.
+    const double at_least = statistic / (1.0 + 64 * std::numeric_limits<double>::epsilon());
+    const auto rows = row_of_value(t);
+    splitmix64 source(monte_carlo_seed);
+    std::vector<std::uint64_t> simulated(t.weights.size());
+    int as_far = 0;
+    for (int r = 0; r < monte_carlo_replicates; ++r) {
+        std::fill(simulated.begin(), simulated.end(), 0);
+        for (std::uint64_t i = 0; i < t.draws; ++i)
+            ++simulated[rows[uniform_below(source, rows.size())]];
+        if (pearson(simulated, expected) >= at_least)
+            ++as_far;
+    }
+    return (1.0 + as_far) / (monte_carlo_replicates + 1.0);
+}
+
+bool simulation_affordable(std::uint64_t draws)
+{
+    return draws <= monte_carlo_draws_max / monte_carlo_replicates;
+}
+
+} // namespace
+
+fit_verdict verdict_from_p(double p)
+{
+    if (p >= consistent_p_min)
+        return fit_verdict::consistent;
+    if (p >= borderline_p_min)
+        return fit_verdict::borderline;
+    return fit_verdict::does_not_match;
+}
+
+double incomplete_gamma_upper(double a, double x)
+{
+    if (std::isnan(a) || std::isnan(x) || a <= 0.0 || x < 0.0)
+        return std::numeric_limits<double>::quiet_NaN();
+    if (x == 0.0)
+        return 1.0;
+    if (std::isinf(x))
+        return 0.0;
+    if (x < a + 1.0)
+        return 1.0 - lower_by_series(a, x);
+    return upper_by_continued_fraction(a, x);
+}
+
+double chi_square_survival(double statistic, int degrees_of_freedom)
+{
+    return incomplete_gamma_upper(degrees_of_freedom / 2.0, std::max(statistic, 0.0) / 2.0);
+}
+
+fit_result goodness_of_fit(std::span<const std::int16_t> weights,
+                           std::span<const std::uint64_t> counts)
+{
+    const table_split t = split(weights, counts);
+    const auto expected = expected_counts(t);
+    fit_result fit;
+    fit.draws = t.draws;
+    fit.degrees_of_freedom = std::max(static_cast<int>(t.weights.size()) - 1, 0);
+    if (t.draws > 0 && !t.weights.empty())
+        fit.statistic = pearson(t.counts, expected);
+    fit.impossible_rows = t.impossible_rows;
+
+    if (!t.impossible_rows.empty()) {
+        fit.verdict = fit_verdict::impossible_draw;
+        return fit;
+    }
+    if (t.draws == 0)
+        return fit;
+    if (fit.degrees_of_freedom == 0) {
+        fit.method = fit_method::single_weight;
+        fit.p_value = 1.0;
+    } else if (std::ranges::min(expected) >= chi_square_expected_min) {
+        fit.method = fit_method::pearson_chi_square;
+        fit.p_value = chi_square_survival(fit.statistic, fit.degrees_of_freedom);
+    } else if (simulation_affordable(t.draws)) {
+        fit.method = fit_method::monte_carlo;
+        fit.p_value = monte_carlo_p(t, expected, fit.statistic);
+    } else {
+        return fit;
+    }
+    fit.verdict = verdict_from_p(*fit.p_value);
+    return fit;
+}
+
+std::vector<std::optional<double>> holm_adjust(std::span<const std::optional<double>> p_values)
+{
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < p_values.size(); ++i)
+        if (p_values[i])
+            order.push_back(i);
+    std::ranges::stable_sort(order, {}, [&](std::size_t i) { return *p_values[i]; });
+
+    std::vector<std::optional<double>> adjusted(p_values.size());
+    const std::size_t m = order.size();
+    double running = 0.0;
+    for (std::size_t rank = 0; rank < m; ++rank) {
+        const std::size_t i = order[rank];
+        running = std::max(running, std::min(1.0, static_cast<double>(m - rank) * *p_values[i]));
+        adjusted[i] = running;
+    }
+    return adjusted;
+}
+
+std::vector<row_figures> rows_make(std::span<const std::int16_t> weights,
+                                   std::span<const std::uint64_t> counts)
+{
+    const table_split t = split(weights, counts);
+    std::vector<row_figures> rows;
+    rows.reserve(weights.size());
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        row_figures row;
+        row.weight = weights[i];
+        row.set_share = t.weight_total > 0 && weights[i] > 0 ? weights[i] / t.weight_total : 0.0;
+        row.count = counts[i];
+        row.observed_share =
+            t.draws > 0 ? static_cast<double>(counts[i]) / static_cast<double>(t.draws) : 0.0;
+        row.difference = row.observed_share - row.set_share;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+namespace
+{
+
+std::size_t checked_die(int die)
+{
+    if (die < 1 || die > dice_max)
+        throw std::out_of_range("no such die");
+    return die_index(die);
+}
+
+} // namespace
+
+void roll_counts::add(int die, int digit, int color)
+{
+    const std::size_t d = checked_die(die);
+    if (digit < 0 || digit >= face_count || color < 0 || color >= color_count)
+        throw std::out_of_range("no such digit or colour");
+    ++digits_[d][static_cast<std::size_t>(digit)];
+    ++colors_[d][static_cast<std::size_t>(color)];
+    ++draws_[d];
+}
+
+void roll_counts::reset()
+{
+    *this = roll_counts{};
+}
+
+std::uint64_t roll_counts::draws(int die) const
+{
+    return draws_[checked_die(die)];
+}
+
+const roll_counts::digit_counts& roll_counts::digits(int die) const
+{
+    return digits_[checked_die(die)];
+}
+
+const roll_counts::color_counts& roll_counts::colors(int die) const
+{
+    return colors_[checked_die(die)];
+}
+
+namespace
+{
+
+table_report table_make(int die, table_kind kind, std::span<const std::int16_t> weights,
+                        std::span<const std::uint64_t> counts)
+{
+    table_report table;
+    table.die = die;
+    table.kind = kind;
+    table.rows = rows_make(weights, counts);
+    table.fit = goodness_of_fit(weights, counts);
+    table.verdict = table.fit.verdict;
+    return table;
+}
+
+} // namespace
+
+statistics_report statistics_report_make(const dice_state& state, const roll_counts& counts)
+{
+    statistics_report report;
+    report.rolls = counts.rolls();
+    const int dice = std::min<int>(state.dice_count, dice_max);
+    for (int d = 1; d <= dice; ++d) {
+        report.tables.push_back(
+            table_make(d, table_kind::digits, state.face_weights[die_index(d)], counts.digits(d)));
+        report.tables.push_back(
+            table_make(d, table_kind::colors, state.color_weights[die_index(d)], counts.colors(d)));
+    }
+
+    std::vector<std::optional<double>> family;
+    for (const auto& table : report.tables)
+        family.push_back(table.fit.method == fit_method::single_weight ? std::nullopt
+                                                                       : table.fit.p_value);
+    const auto adjusted = holm_adjust(family);
+    for (std::size_t i = 0; i < report.tables.size(); ++i) {
+        auto& table = report.tables[i];
+        table.adjusted_p = adjusted[i] ? adjusted[i] : table.fit.p_value;
+        if (adjusted[i])
+            table.verdict = verdict_from_p(*adjusted[i]);
+    }
+    return report;
+}
+
+} // namespace vexel
