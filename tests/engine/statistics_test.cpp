@@ -1,0 +1,566 @@
+// SPDX-FileCopyrightText: 2026 The Vexel developers
+// SPDX-License-Identifier: MIT
+
+#include "dice_roll.h"
+#include "statistics.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace vexel;
+
+namespace
+{
+
+constexpr face_table six_sided{0, 50, 50, 50, 50, 50, 50, 0, 0, 0};
+constexpr color_table standard_colour{50, 0, 0, 0, 0, 0, 0, 0};
+
+template <typename Case> std::string case_name(const testing::TestParamInfo<Case>& info)
+{
+    return info.param.name;
+}
+
+// The reference figures come from the pyenv Python's mpmath (40 digits), with the
+// statistic summed exactly in fractions and the rows of weight 0 dropped:
+//
+//   python3 -c "from fractions import Fraction as F; import mpmath as m; m.mp.dps=40;
+//     w=[0,50,50,50,50,50,50,0,0,0]; o=[0,100,101,99,100,100,100,0,0,0];
+//     k=[(a,b) for a,b in zip(w,o) if a>0]; n=sum(o); t=sum(a for a,_ in k);
+//     x=sum(F((b*t-n*a)**2,n*a*t) for a,b in k);
+//     print(m.nstr(m.mpf(x.numerator)/x.denominator,17),
+//           m.nstr(m.gammainc(m.mpf(len(k)-1)/2,m.mpf(x.numerator)/x.denominator/2,
+//                             m.inf,regularized=True),17))"
+//
+// which is what scipy.stats.chisquare(f_obs, f_exp) computes, to more digits.
+struct reference_case {
+    const char* name;
+    friend void PrintTo(const reference_case& c, std::ostream* out) { *out << c.name; }
+    std::vector<std::int16_t> weights;
+    std::vector<std::uint64_t> counts;
+    int degrees_of_freedom;
+    double statistic;
+    double p;
+};
+
+class ChiSquareReference : public testing::TestWithParam<reference_case>
+{
+};
+
+// With x and df substituted: python3 -c "import mpmath as m; m.mp.dps=40;
+//   print(m.nstr(m.gammainc(m.mpf(df)/2, m.mpf('x')/2, m.inf, regularized=True),17))"
+struct survival_case {
+    const char* name;
+    friend void PrintTo(const survival_case& c, std::ostream* out) { *out << c.name; }
+    double statistic;
+    int degrees_of_freedom;
+    double p;
+};
+
+class ChiSquareSurvival : public testing::TestWithParam<survival_case>
+{
+};
+
+struct method_case {
+    const char* name;
+    friend void PrintTo(const method_case& c, std::ostream* out) { *out << c.name; }
+    std::vector<std::int16_t> weights;
+    std::vector<std::uint64_t> counts;
+    fit_method method;
+    fit_verdict verdict;
+};
+
+class FitMethod : public testing::TestWithParam<method_case>
+{
+};
+
+// Small tables, where the simulated p stands in for the chi-square one; the reference
+// p is the chi-square one (worked out as for ChiSquareReference), which the
+// simulation should come near without matching it.
+struct small_sample_case {
+    const char* name;
+    friend void PrintTo(const small_sample_case& c, std::ostream* out) { *out << c.name; }
+    std::vector<std::int16_t> weights;
+    std::vector<std::uint64_t> counts;
+    double chi_square_p;
+};
+
+class MonteCarlo : public testing::TestWithParam<small_sample_case>
+{
+};
+
+// Worked by hand: sort the p-values present, multiply the i-th smallest of m by
+// m - i + 1, carry the largest so far forward, cap at 1.
+struct holm_case {
+    const char* name;
+    friend void PrintTo(const holm_case& c, std::ostream* out) { *out << c.name; }
+    std::vector<std::optional<double>> p;
+    std::vector<std::optional<double>> adjusted;
+};
+
+class Holm : public testing::TestWithParam<holm_case>
+{
+};
+
+struct verdict_case {
+    const char* name;
+    friend void PrintTo(const verdict_case& c, std::ostream* out) { *out << c.name; }
+    double p;
+    fit_verdict verdict;
+};
+
+class VerdictFromP : public testing::TestWithParam<verdict_case>
+{
+};
+
+// Counts what the real roll shows, reading each colour back from the palette.
+class counting_display final : public dice_display
+{
+  public:
+    counting_display(const dice_state& state, roll_counts& counts) : state_(state), counts_(counts)
+    {
+    }
+    void set_die_text(int, std::string_view text) override { digit_ = text.at(0) - '0'; }
+    void set_die_color(int die, rgb color) override
+    {
+        const auto found = std::find(state_.palette.begin(), state_.palette.end(), color);
+        counts_.add(die, digit_, static_cast<int>(found - state_.palette.begin()));
+    }
+
+  private:
+    const dice_state& state_;
+    roll_counts& counts_;
+    int digit_ = -1;
+};
+
+// Every n-th value it hands out is 0, which draws the first possible face or colour;
+// with n = 0 it passes the seeded source through untouched.
+class favouring_random final : public random_source
+{
+  public:
+    favouring_random(std::uint64_t seed, int every) : inner_(seed), every_(every) {}
+    float next() override
+    {
+        const float u = inner_.next();
+        return every_ > 0 && ++taken_ % every_ == 0 ? 0.0f : u;
+    }
+
+  private:
+    clock_random inner_;
+    int every_;
+    int taken_ = 0;
+};
+
+struct source_case {
+    const char* name;
+    friend void PrintTo(const source_case& c, std::ostream* out) { *out << c.name; }
+    int favour_every;
+    fit_verdict verdict;
+};
+
+class RolledDice : public testing::TestWithParam<source_case>
+{
+};
+
+void add_times(roll_counts& counts, int die, int digit, int colour, int times)
+{
+    for (int i = 0; i < times; ++i)
+        counts.add(die, digit, colour);
+}
+
+void expect_relative(double actual, double expected, double tolerance)
+{
+    EXPECT_NEAR(actual, expected, std::abs(expected) * tolerance)
+        << "relative error " << std::abs(actual - expected) / std::abs(expected);
+}
+
+} // namespace
+
+TEST_P(ChiSquareReference, statistic_and_p_match_an_independent_computation)
+{
+    const auto& c = GetParam();
+    const auto fit = goodness_of_fit(c.weights, c.counts);
+    EXPECT_EQ(fit.method, fit_method::pearson_chi_square);
+    EXPECT_EQ(fit.degrees_of_freedom, c.degrees_of_freedom);
+    expect_relative(fit.statistic, c.statistic, 1e-12);
+    ASSERT_TRUE(fit.p_value);
+    expect_relative(*fit.p_value, c.p, 1e-10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChiSquareReference,
+    testing::Values(reference_case{"six_sided_almost_exact_p_near_1",
+                                   {six_sided.begin(), six_sided.end()},
+                                   {0, 100, 101, 99, 100, 100, 100, 0, 0, 0},
+                                   5,
+                                   0.02,
+                                   0.99999701239846809},
+                    reference_case{"six_sided_fair_looking",
+                                   {six_sided.begin(), six_sided.end()},
+                                   {0, 90, 110, 95, 105, 120, 80, 0, 0, 0},
+                                   5,
+                                   10.5,
+                                   0.062245928090905989},
+                    reference_case{"ten_uneven_weights_df_9",
+                                   {1, 2, 3, 5, 8, 13, 21, 34, 55, 89},
+                                   {12, 18, 35, 44, 85, 128, 215, 341, 540, 892},
+                                   9,
+                                   2.8049039234614251,
+                                   0.9715300727546249},
+                    reference_case{"eight_colours_df_7",
+                                   {10, 20, 30, 40, 50, 60, 70, 80},
+                                   {95, 210, 290, 410, 520, 580, 690, 805},
+                                   7,
+                                   2.9741071428571429,
+                                   0.88738715181747524},
+                    reference_case{"two_rows_df_1",
+                                   {0, 0, 0, 0, 0, 0, 0, 100, 1, 0},
+                                   {0, 0, 0, 0, 0, 0, 0, 990, 20, 0},
+                                   1,
+                                   10.1,
+                                   0.0014826932432125765},
+                    reference_case{"weight_0_rows_between_others",
+                                   {50, 0, 50, 0, 25, 0, 0, 0, 0, 100},
+                                   {230, 0, 260, 0, 110, 0, 0, 0, 0, 400},
+                                   3,
+                                   11.15,
+                                   0.010941814182484143},
+                    reference_case{"p_below_1e_20",
+                                   {six_sided.begin(), six_sided.end()},
+                                   {0, 1250, 1000, 1000, 1000, 1000, 750, 0, 0, 0},
+                                   5,
+                                   125.0,
+                                   2.7362731585883072e-25},
+                    reference_case{"p_below_1e_100",
+                                   {six_sided.begin(), six_sided.end()},
+                                   {0, 300, 60, 60, 60, 60, 60, 0, 0, 0},
+                                   5,
+                                   480.0,
+                                   1.6546894864954973e-101},
+                    reference_case{"p_below_1e_260",
+                                   {six_sided.begin(), six_sided.end()},
+                                   {0, 420, 36, 36, 36, 36, 36, 0, 0, 0},
+                                   5,
+                                   1228.8,
+                                   1.6965661065986037e-263},
+                    reference_case{"a_billion_draws",
+                                   {100, 100, 100, 100, 100, 100, 100, 100, 100, 100},
+                                   {100000123, 99990000, 100003000, 100001000, 99998000, 100000500,
+                                    99999500, 100002000, 99997000, 100008877},
+                                   9,
+                                   2.06316258,
+                                   0.99042889548060798}),
+    case_name<reference_case>);
+
+TEST_P(ChiSquareSurvival, matches_an_independent_computation)
+{
+    const auto& c = GetParam();
+    expect_relative(chi_square_survival(c.statistic, c.degrees_of_freedom), c.p, 1e-10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChiSquareSurvival,
+    testing::Values(survival_case{"df_1_near_0", 0.001, 1, 0.97477287936996039},
+                    survival_case{"df_9_near_0", 0.1, 9, 0.9999999743696746},
+                    survival_case{"df_1_at_the_5_percent_point", 3.841458820694124, 1,
+                                  0.050000000000000058},
+                    survival_case{"df_9_centre", 0.5, 9, 0.99996956625883892},
+                    survival_case{"df_50_far_tail", 400, 50, 4.2491598410243244e-56},
+                    survival_case{"df_500_upper_tail", 600, 500, 0.001377471877528202},
+                    survival_case{"df_500_lower_side", 420, 500, 0.99606451537576988},
+                    survival_case{"df_1000_lower_side", 800, 1000, 0.99999918906189212},
+                    survival_case{"df_5000_at_its_mean", 5000, 5000, 0.49734037889234512},
+                    survival_case{"df_2_near_1e_304", 1400, 2, 9.8596765437597709e-305},
+                    survival_case{"df_9_near_1e_274", 1300, 9, 3.0937161204682913e-274}),
+    case_name<survival_case>);
+
+TEST_P(FitMethod, is_chosen_by_draws_and_expected_counts)
+{
+    const auto& c = GetParam();
+    const auto fit = goodness_of_fit(c.weights, c.counts);
+    EXPECT_EQ(fit.method, c.method);
+    EXPECT_EQ(fit.verdict, c.verdict);
+    EXPECT_EQ(fit.p_value.has_value(), c.method != fit_method::none);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FitMethod,
+    testing::Values(method_case{"nothing_drawn_yet",
+                                {six_sided.begin(), six_sided.end()},
+                                {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                                fit_method::none,
+                                fit_verdict::too_few_draws},
+                    method_case{"five_expected_in_every_row",
+                                {six_sided.begin(), six_sided.end()},
+                                {0, 5, 5, 5, 5, 5, 5, 0, 0, 0},
+                                fit_method::pearson_chi_square,
+                                fit_verdict::consistent},
+                    method_case{"just_under_five_expected",
+                                {six_sided.begin(), six_sided.end()},
+                                {0, 5, 5, 5, 5, 5, 4, 0, 0, 0},
+                                fit_method::monte_carlo,
+                                fit_verdict::consistent},
+                    method_case{"one_small_weight_among_large_ones",
+                                {100, 100, 100, 100, 100, 100, 100, 100, 100, 1},
+                                {100, 100, 100, 100, 100, 100, 100, 100, 100, 1},
+                                fit_method::monte_carlo,
+                                fit_verdict::consistent},
+                    method_case{"one_possible_row",
+                                {0, 0, 0, 0, 0, 0, 0, 40, 0, 0},
+                                {0, 0, 0, 0, 0, 0, 0, 3, 0, 0},
+                                fit_method::single_weight,
+                                fit_verdict::consistent},
+                    method_case{"a_weight_0_row_drawn",
+                                {six_sided.begin(), six_sided.end()},
+                                {0, 500, 500, 500, 500, 500, 500, 1, 0, 0},
+                                fit_method::none,
+                                fit_verdict::impossible_draw},
+                    // Weights a file may not hold, but the cost guard must hold for them too.
+                    method_case{"too_many_draws_to_simulate",
+                                {1, 30000},
+                                {0, 6000},
+                                fit_method::none,
+                                fit_verdict::too_few_draws}),
+    case_name<method_case>);
+
+TEST(GoodnessOfFit, names_every_weight_0_row_that_was_drawn)
+{
+    const std::vector<std::uint64_t> counts{2, 50, 50, 50, 50, 50, 50, 0, 0, 1};
+    const auto fit = goodness_of_fit(six_sided, counts);
+    EXPECT_EQ(fit.verdict, fit_verdict::impossible_draw);
+    EXPECT_EQ(fit.impossible_rows, (std::vector<int>{0, 9}));
+    EXPECT_EQ(fit.draws, 303u);
+}
+
+TEST(GoodnessOfFit, refuses_counts_of_another_length)
+{
+    const std::vector<std::uint64_t> counts(color_count, 1);
+    EXPECT_THROW(goodness_of_fit(six_sided, counts), std::invalid_argument);
+}
+
+TEST_P(MonteCarlo, gives_the_same_p_each_time_near_the_chi_square_one)
+{
+    const auto& c = GetParam();
+    const auto first = goodness_of_fit(c.weights, c.counts);
+    const auto second = goodness_of_fit(c.weights, c.counts);
+    ASSERT_EQ(first.method, fit_method::monte_carlo);
+    ASSERT_TRUE(first.p_value);
+    EXPECT_EQ(*first.p_value, *second.p_value);
+    // (1 + tables as far as the observed one) / (replicates + 1): never 0, since the
+    // observed table is one of those as far as itself.
+    const double as_far = *first.p_value * (monte_carlo_replicates + 1);
+    EXPECT_NEAR(as_far, std::round(as_far), 1e-9);
+    EXPECT_GE(as_far, 1.0);
+    EXPECT_NEAR(*first.p_value, c.chi_square_p, 0.05);
+    EXPECT_EQ(first.verdict, verdict_from_p(c.chi_square_p));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MonteCarlo,
+                         testing::Values(small_sample_case{"six_sided_middling",
+                                                           {six_sided.begin(), six_sided.end()},
+                                                           {0, 7, 3, 5, 2, 4, 3, 0, 0, 0},
+                                                           0.54941595135278023},
+                                         small_sample_case{"six_sided_exactly_as_weighted",
+                                                           {six_sided.begin(), six_sided.end()},
+                                                           {0, 4, 4, 4, 4, 4, 4, 0, 0, 0},
+                                                           1.0},
+                                         small_sample_case{"six_sided_one_face_every_time",
+                                                           {six_sided.begin(), six_sided.end()},
+                                                           {0, 19, 1, 1, 1, 1, 1, 0, 0, 0},
+                                                           3.3922735103714829e-13},
+                                         small_sample_case{"eight_colours_close",
+                                                           {10, 20, 30, 40, 50, 60, 70, 80},
+                                                           {1, 2, 3, 3, 4, 6, 7, 10},
+                                                           0.99559528963948645},
+                                         small_sample_case{"eight_colours_first_too_often",
+                                                           {10, 20, 30, 40, 50, 60, 70, 80},
+                                                           {6, 0, 1, 3, 4, 6, 7, 9},
+                                                           0.0001503625514350918}),
+                         case_name<small_sample_case>);
+
+TEST_P(Holm, adjusts_step_down_monotone_and_capped)
+{
+    const auto& c = GetParam();
+    const auto adjusted = holm_adjust(c.p);
+    ASSERT_EQ(adjusted.size(), c.adjusted.size());
+    for (std::size_t i = 0; i < adjusted.size(); ++i) {
+        ASSERT_EQ(adjusted[i].has_value(), c.adjusted[i].has_value()) << "entry " << i;
+        if (adjusted[i]) {
+            EXPECT_NEAR(*adjusted[i], *c.adjusted[i], 1e-15) << "entry " << i;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Holm,
+    testing::Values(
+        // 0.005*5, 0.01*4, 0.03*3, 0.04*2 -> 0.09 carried, 0.5*1.
+        holm_case{"five_of_six_with_one_missing",
+                  {0.01, 0.04, 0.03, 0.005, std::nullopt, 0.5},
+                  {0.04, 0.09, 0.09, 0.025, std::nullopt, 0.5}},
+        holm_case{"capped_at_1", {0.6, 0.9, 0.7}, {1.0, 1.0, 1.0}},
+        holm_case{"ties_get_the_same_value", {0.02, 0.02, 0.5}, {0.06, 0.06, 0.5}},
+        holm_case{"one_alone_is_unchanged", {std::nullopt, 0.03}, {std::nullopt, 0.03}},
+        holm_case{"none_present", {std::nullopt, std::nullopt}, {std::nullopt, std::nullopt}}),
+    case_name<holm_case>);
+
+TEST_P(VerdictFromP, follows_the_documented_thresholds)
+{
+    EXPECT_EQ(verdict_from_p(GetParam().p), GetParam().verdict);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VerdictFromP,
+                         testing::Values(verdict_case{"one", 1.0, fit_verdict::consistent},
+                                         verdict_case{"at_0_05", 0.05, fit_verdict::consistent},
+                                         verdict_case{"just_below_0_05", std::nextafter(0.05, 0.0),
+                                                      fit_verdict::borderline},
+                                         verdict_case{"at_0_01", 0.01, fit_verdict::borderline},
+                                         verdict_case{"just_below_0_01", std::nextafter(0.01, 0.0),
+                                                      fit_verdict::does_not_match},
+                                         verdict_case{"tiny", 1e-300, fit_verdict::does_not_match}),
+                         case_name<verdict_case>);
+
+TEST(RowFigures, give_set_and_observed_shares_and_their_difference)
+{
+    const std::vector<std::int16_t> weights{0, 25, 75};
+    const auto drawn = rows_make(weights, std::vector<std::uint64_t>{0, 3, 1});
+    EXPECT_EQ(drawn[0].set_share, 0.0);
+    EXPECT_EQ(drawn[1].weight, 25);
+    EXPECT_EQ(drawn[1].set_share, 0.25);
+    EXPECT_EQ(drawn[1].count, 3u);
+    EXPECT_EQ(drawn[1].observed_share, 0.75);
+    EXPECT_EQ(drawn[1].difference, 0.5);
+    EXPECT_EQ(drawn[2].difference, -0.5);
+
+    const auto none = rows_make(weights, std::vector<std::uint64_t>{0, 0, 0});
+    EXPECT_EQ(none[2].observed_share, 0.0);
+    EXPECT_EQ(none[2].difference, -0.75);
+}
+
+TEST(RollCounts, count_per_die_refuse_what_does_not_exist_and_reset)
+{
+    roll_counts counts;
+    counts.add(1, 7, 1);
+    counts.add(1, 7, 2);
+    counts.add(3, 0, 7);
+    EXPECT_EQ(counts.rolls(), 2u);
+    EXPECT_EQ(counts.draws(3), 1u);
+    EXPECT_EQ(counts.digits(1)[7], 2u);
+    EXPECT_EQ(counts.colors(1)[2], 1u);
+    EXPECT_EQ(counts.colors(3)[7], 1u);
+
+    EXPECT_THROW(counts.add(0, 1, 1), std::out_of_range);
+    EXPECT_THROW(counts.add(4, 1, 1), std::out_of_range);
+    EXPECT_THROW(counts.add(2, 10, 1), std::out_of_range);
+    EXPECT_THROW(counts.add(2, 1, 8), std::out_of_range);
+    EXPECT_THROW(counts.add(2, -1, 1), std::out_of_range);
+    EXPECT_EQ(counts.draws(2), 0u);
+
+    counts.reset();
+    EXPECT_EQ(counts.rolls(), 0u);
+    EXPECT_EQ(counts.digits(1)[7], 0u);
+    EXPECT_EQ(counts.colors(3)[7], 0u);
+}
+
+TEST(StatisticsReport, a_die_of_one_digit_and_one_colour_shows_it_every_time)
+{
+    auto state = startup_state(0x102030);
+    state.dice_count = 1;
+    state.face_weights[0] = {0, 0, 0, 0, 0, 0, 0, 40, 0, 0};
+    state.color_weights[0] = {0, 1, 0, 0, 0, 0, 0, 0};
+    roll_counts counts;
+    add_times(counts, 1, 7, 1, 50);
+
+    const auto report = statistics_report_make(state, counts);
+    EXPECT_EQ(report.rolls, 50u);
+    ASSERT_EQ(report.tables.size(), 2u);
+    const auto& digits = report.tables[0];
+    EXPECT_EQ(digits.kind, table_kind::digits);
+    EXPECT_EQ(digits.rows[7].set_share, 1.0);
+    EXPECT_EQ(digits.rows[7].observed_share, 1.0);
+    EXPECT_EQ(digits.rows[7].difference, 0.0);
+    const auto& colours = report.tables[1];
+    EXPECT_EQ(colours.kind, table_kind::colors);
+    EXPECT_EQ(colours.rows[1].observed_share, 1.0);
+    for (const auto& table : report.tables) {
+        EXPECT_EQ(table.die, 1);
+        EXPECT_EQ(table.fit.method, fit_method::single_weight);
+        EXPECT_EQ(table.verdict, fit_verdict::consistent);
+    }
+}
+
+TEST(StatisticsReport, adjusts_over_the_tables_that_can_fail_and_reads_verdicts_from_that)
+{
+    auto state = startup_state(0x102030);
+    state.dice_count = 3;
+    state.face_weights[2] = {0, 100, 0, 0, 0, 0, 0, 0, 0, 0};
+    roll_counts counts;
+    // Die 1: p = 0.0622 and die 2: p = 0.0285 alone (ChiSquareReference's figures);
+    // every colour table and die 3's digits have one possible row and cannot fail, and
+    // die 3's colours have an impossible draw, so Holm's family is the two digit
+    // tables and die 2 is moved from borderline to consistent.
+    const std::array<int, face_count> die_1{0, 90, 110, 95, 105, 120, 80, 0, 0, 0};
+    const std::array<int, face_count> die_2{0, 100, 100, 100, 100, 125, 75, 0, 0, 0};
+    for (int digit = 0; digit < face_count; ++digit) {
+        add_times(counts, 1, digit, 0, die_1[digit]);
+        add_times(counts, 2, digit, 0, die_2[digit]);
+    }
+    add_times(counts, 3, 1, 0, 20);
+    counts.add(3, 1, 4);
+
+    const auto report = statistics_report_make(state, counts);
+    ASSERT_EQ(report.tables.size(), 6u);
+    const auto& digits_2 = report.tables[2];
+    EXPECT_EQ(digits_2.fit.verdict, fit_verdict::borderline);
+    ASSERT_TRUE(digits_2.adjusted_p);
+    expect_relative(*digits_2.adjusted_p, 2 * 0.028543123326167459, 1e-10);
+    EXPECT_EQ(digits_2.verdict, fit_verdict::consistent);
+    ASSERT_TRUE(report.tables[0].adjusted_p);
+    expect_relative(*report.tables[0].adjusted_p, 0.062245928090905989, 1e-10);
+
+    for (const std::size_t single : {1u, 3u, 4u})
+        EXPECT_EQ(report.tables[single].adjusted_p, 1.0) << "table " << single;
+    const auto& colours_3 = report.tables[5];
+    EXPECT_EQ(colours_3.verdict, fit_verdict::impossible_draw);
+    EXPECT_EQ(colours_3.fit.impossible_rows, std::vector<int>{4});
+    EXPECT_FALSE(colours_3.adjusted_p);
+}
+
+TEST_P(RolledDice, the_report_tells_a_fair_source_from_a_favouring_one)
+{
+    auto state = startup_state(0x102030);
+    state.face_weights = {face_table{0, 10, 20, 30, 40, 50, 60, 70, 80, 90},
+                          face_table{100, 1, 0, 100, 50, 5, 0, 0, 0, 100}, six_sided};
+    state.color_weights = {color_table{5, 10, 20, 40, 80, 100, 60, 30},
+                           color_table{0, 100, 0, 0, 0, 0, 0, 50},
+                           color_table{1, 1, 1, 1, 1, 1, 1, 1}};
+    face_cumulative_make(state);
+    color_cumulative_make(state);
+    roll_counts counts;
+    counting_display display(state, counts);
+    favouring_random source(20260402, GetParam().favour_every);
+    constexpr int rolls = 60'000;
+    for (int i = 0; i < rolls; ++i)
+        dice_roll(state, source, display);
+
+    const auto report = statistics_report_make(state, counts);
+    EXPECT_EQ(report.rolls, static_cast<std::uint64_t>(rolls));
+    ASSERT_EQ(report.tables.size(), 6u);
+    for (const auto& table : report.tables) {
+        EXPECT_EQ(table.fit.method, fit_method::pearson_chi_square);
+        EXPECT_EQ(table.verdict, GetParam().verdict)
+            << "die " << table.die << (table.kind == table_kind::digits ? " digits" : " colours")
+            << ", p " << table.adjusted_p.value_or(-1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RolledDice,
+                         testing::Values(source_case{"drawn_from_the_weights", 0,
+                                                     fit_verdict::consistent},
+                                         source_case{"first_face_favoured_one_draw_in_47", 47,
+                                                     fit_verdict::does_not_match}),
+                         case_name<source_case>);
