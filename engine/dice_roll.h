@@ -3,25 +3,57 @@
 
 #pragma once
 
-#include "dice_state.h"
+#include "dice_settings.h"
 #include "random_source.h"
-
-#include <string_view>
 
 namespace vexel
 {
 
-// What a roll needs of whoever shows the dice; dice are numbered 1..3.
-class dice_display
-{
-  public:
-    virtual ~dice_display() = default;
-    virtual void set_die_text(int die, std::string_view text) = 0;
-    virtual void set_die_color(int die, rgb color) = 0;
+// What one die came up with: a digit 0..9 and a palette index 0..7.
+struct die_face {
+    std::uint8_t digit = 1;
+    std::uint8_t color = 0;
+    friend bool operator==(const die_face&, const die_face&) = default;
 };
 
-// Rolls dice 1..dice_count: for each die a face, then a colour, so a tick takes two
-// values a die from the source. Dice above the count are not touched.
-void dice_roll(const dice_state& state, random_source& source, dice_display& display);
+// One roll of the dice in use: dice 1..dice_count, the rest left as they were made.
+struct roll {
+    int dice_count = 0;
+    std::array<die_face, dice_max> dice{};
+    const die_face& die(int number) const { return dice[die_index(number)]; }
+    friend bool operator==(const roll&, const roll&) = default;
+};
+
+// The entry a uniform r in 0..total-1 falls on: the first whose running total
+// exceeds r, so each entry comes up with probability exactly weight/total and an
+// entry of weight 0 never does.
+template <std::size_t N> int weighted_pick(const weighted_table<N>& table, std::uint64_t r)
+{
+    // Counting the totals at or below r finds that entry without a branch to mispredict.
+    int entry = 0;
+    for (const std::uint32_t running : table.cumulative)
+        entry += running <= r;
+    return entry;
+}
+
+template <std::size_t N, class Source>
+int weighted_draw(const weighted_table<N>& table, Source& source)
+{
+    return weighted_pick(table, uniform_below(source, table.total()));
+}
+
+// Rolls dice 1..dice_count: for each die a digit, then a colour. The same settings
+// and the same numbers from the source give the same roll everywhere.
+template <class Source> roll dice_roll(const dice_settings& settings, Source& source)
+{
+    roll result;
+    result.dice_count = settings.dice_count();
+    for (int d = 1; d <= result.dice_count; ++d) {
+        die_face& face = result.dice[die_index(d)];
+        face.digit = static_cast<std::uint8_t>(weighted_draw(settings.faces(d), source));
+        face.color = static_cast<std::uint8_t>(weighted_draw(settings.colors(d), source));
+    }
+    return result;
+}
 
 } // namespace vexel

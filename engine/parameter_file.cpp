@@ -42,16 +42,16 @@ void append_line(std::string& text, std::initializer_list<int> values)
     text += "\r\n";
 }
 
-std::string parameter_text(const dice_state& state, int interval_ms)
+std::string parameter_text(const dice_settings& settings)
 {
-    const auto& faces = state.face_weights;
-    const auto& colors = state.color_weights;
     std::string text;
-    append_line(text, {state.dice_count, interval_ms});
+    append_line(text, {settings.dice_count(), settings.interval_ms()});
     for (std::size_t f = 0; f < face_count; ++f)
-        append_line(text, {faces[0][f], faces[1][f], faces[2][f]});
+        append_line(text, {settings.face_weights(1)[f], settings.face_weights(2)[f],
+                           settings.face_weights(3)[f]});
     for (std::size_t c = 0; c < color_count; ++c)
-        append_line(text, {colors[0][c], colors[1][c], colors[2][c]});
+        append_line(text, {settings.color_weights(1)[c], settings.color_weights(2)[c],
+                           settings.color_weights(3)[c]});
     return text;
 }
 
@@ -79,6 +79,14 @@ std::optional<file_error> open_for_reading(const std::filesystem::path& path, st
     return refused;
 }
 
+// The numbers of a file as read, before they make a settings value.
+struct raw_settings {
+    int dice_count = 0;
+    int interval_ms = 0;
+    std::array<face_table, dice_max> faces{};
+    std::array<color_table, dice_max> colors{};
+};
+
 // Puts a weight into its table, entry after entry with the three dice side by side;
 // false when it is the table's last entry and the whole table is 0.
 template <std::size_t N>
@@ -92,27 +100,28 @@ bool weight_stage(std::array<std::array<std::int16_t, N>, dice_max>& tables, int
 }
 
 // Puts number k of the file into the staging record; false when the value, or the
-// table it completes, is one the program cannot use.
-bool stage(int k, std::int16_t value, dice_state& staged, int& staged_interval)
+// table it completes, is one the program cannot use. Checking each number as it comes
+// is what lets a failure name the number and line at fault.
+bool stage(int k, std::int16_t value, raw_settings& staged)
 {
     if (k == 1) {
         staged.dice_count = value;
         return dice_count_in_range(value);
     }
     if (k == 2) {
-        staged_interval = value;
+        staged.interval_ms = value;
         return interval_in_range(value);
     }
     if (!weight_in_range(value))
         return false;
     if (k < first_color_number)
-        return weight_stage(staged.face_weights, k - first_face_number, value);
-    return weight_stage(staged.color_weights, k - first_color_number, value);
+        return weight_stage(staged.faces, k - first_face_number, value);
+    return weight_stage(staged.colors, k - first_color_number, value);
 }
 
 // Reads and checks all 56 numbers into the staging record, stopping at the first
 // that fails.
-std::optional<file_error> numbers_read(std::FILE* file, dice_state& staged, int& staged_interval)
+std::optional<file_error> numbers_read(std::FILE* file, raw_settings& staged)
 {
     parameter_reader reader(file);
     for (int k = 1; k <= parameter_count; ++k) {
@@ -125,7 +134,7 @@ std::optional<file_error> numbers_read(std::FILE* file, dice_state& staged, int&
             error.line = reader.line();
             return error;
         }
-        if (!stage(k, value, staged, staged_interval))
+        if (!stage(k, value, staged))
             return file_error{file_problem::out_of_range, k, reader.line(), {}};
     }
     return std::nullopt;
@@ -133,32 +142,27 @@ std::optional<file_error> numbers_read(std::FILE* file, dice_state& staged, int&
 
 } // namespace
 
-std::optional<file_error> parameter_save(const std::filesystem::path& path, const dice_state& state,
-                                         int interval_ms)
+std::optional<file_error> parameter_save(const std::filesystem::path& path,
+                                         const dice_settings& settings)
 {
     // The whole text exists before any file is touched.
-    return file_replace(path, parameter_text(state, interval_ms));
+    return file_replace(path, parameter_text(settings));
 }
 
-std::optional<file_error> parameter_load(const std::filesystem::path& path, dice_state& state,
-                                         int& interval_ms)
+std::optional<file_error> parameter_load(const std::filesystem::path& path, dice_settings& settings)
 {
     std::FILE* file = nullptr;
     if (auto refused = open_for_reading(path, file))
         return refused;
-    dice_state staged;
-    int staged_interval = 0;
-    auto failed = numbers_read(file, staged, staged_interval);
+    raw_settings staged;
+    auto failed = numbers_read(file, staged);
     std::fclose(file);
     if (failed)
         return failed;
-
-    state.dice_count = staged.dice_count;
-    state.face_weights = staged.face_weights;
-    state.color_weights = staged.color_weights;
-    interval_ms = staged_interval;
-    face_cumulative_make(state);
-    color_cumulative_make(state);
+    // Every number has passed the check of its own limit, so the value is always made.
+    settings =
+        dice_settings::make(staged.dice_count, staged.interval_ms, staged.faces, staged.colors)
+            .value();
     return std::nullopt;
 }
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "dice_state.h"
+#include "dice_settings.h"
 #include "file_error.h"
 
 #include <filesystem>
@@ -17,19 +17,18 @@ namespace vexel
 // in all (dice count, interval, 30 face weights, 24 colour weights).
 inline constexpr int parameter_count = 56;
 
-// Writes the file for state and the interval through file_replace (file_replace.h):
-// an existing file is replaced whole or left exactly as it was.
-std::optional<file_error> parameter_save(const std::filesystem::path& path, const dice_state& state,
-                                         int interval_ms);
+// Writes the file for settings through file_replace (file_replace.h): an existing
+// file is replaced whole or left exactly as it was.
+std::optional<file_error> parameter_save(const std::filesystem::path& path,
+                                         const dice_settings& settings);
 
-// All or nothing: on success stores n, the weights and the interval and rebuilds both
-// cumulative tables; on any error state and interval_ms are left untouched. The caller
-// re-lays the dice after a success.
+// All or nothing: on success settings becomes what the file holds; on any error it is
+// left untouched. The caller re-lays the dice after a success.
 //
 // Accepted: n 1..3, an interval of 50..1000, weights 0..100 and no table whose weights
 // are all 0 (reported at that table's last entry, its face 9 or colour 7). Reading
 // stops after the 56th number and its terminator; whatever follows is never read.
-std::optional<file_error> parameter_load(const std::filesystem::path& path, dice_state& state,
-                                         int& interval_ms);
+std::optional<file_error> parameter_load(const std::filesystem::path& path,
+                                         dice_settings& settings);
 
 } // namespace vexel

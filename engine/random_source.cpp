@@ -11,45 +11,27 @@ namespace vexel
 namespace
 {
 
-std::mt19937 seeded(std::uint64_t seed)
+std::uint64_t splitmix64(std::uint64_t& x)
 {
-    std::seed_seq sequence{static_cast<std::uint32_t>(seed),
-                           static_cast<std::uint32_t>(seed >> 32)};
-    return std::mt19937(sequence);
-}
-
-std::uint64_t clock_seed()
-{
-    return static_cast<std::uint64_t>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    std::uint64_t z = (x += 0x9E3779B97F4A7C15u);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+    return z ^ (z >> 31);
 }
 
 } // namespace
 
-clock_random::clock_random() : generator_(seeded(clock_seed())) {}
-
-clock_random::clock_random(std::uint64_t seed) : generator_(seeded(seed)) {}
-
-float clock_random::next()
+seeded_random::seeded_random(std::uint64_t seed)
 {
-    // The top 24 bits fill a float's mantissa exactly, so the result is one of 2^24
-    // evenly spaced values in [0, 1) and can never round up to 1, whatever the
-    // standard library does with generate_canonical.
-    constexpr float scale = 1.0f / 16777216.0f;
-    return static_cast<float>(generator_() >> 8) * scale;
+    // splitmix64 never gives four zero words, the one state xoshiro cannot leave.
+    for (std::uint64_t& word : state_)
+        word = splitmix64(seed);
 }
 
-std::int16_t random_range(random_source& source, std::int16_t lo, std::int16_t hi)
+seeded_random seeded_random::from_clock()
 {
-    const auto count = static_cast<std::int16_t>(hi - lo + 1);
-    // k * u is exact in double precision and |k * u| < 2^16, so truncating and
-    // stepping down for a negative fraction is the floor, without the library call
-    // that would cost the roll a good part of its time.
-    const double product = count * static_cast<double>(source.next());
-    auto whole = static_cast<int>(product);
-    if (whole > product)
-        --whole;
-    return static_cast<std::int16_t>(lo + whole);
+    return seeded_random(static_cast<std::uint64_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
 }
 
 } // namespace vexel

@@ -4,35 +4,67 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 
 namespace vexel
 {
 
-// Where the roll gets its uniform numbers. Tests hand in exact values; the program
-// uses one clock_random for its whole run.
+// Where the roll gets its uniform numbers: 64 random bits a call. Tests hand in exact
+// values; the program rolls with one seeded_random for its whole run.
 class random_source
 {
   public:
     virtual ~random_source() = default;
-    // A uniform single-precision value u with 0 <= u < 1.
-    virtual float next() = 0;
+    virtual std::uint64_t next() = 0;
 };
 
-class clock_random final : public random_source
+// xoshiro256** seeded through splitmix64: the sequence is fixed by the seed alone,
+// so a seeded run gives the same rolls on every machine, compiler and build type,
+// which no standard-library engine-and-distribution pair promises.
+class seeded_random final : public random_source
 {
   public:
+    explicit seeded_random(std::uint64_t seed);
     // Seeds from the high-resolution clock, so two programs started within the same
-    // second still roll different sequences.
-    clock_random();
-    explicit clock_random(std::uint64_t seed);
-    float next() override;
+    // second still roll differently.
+    static seeded_random from_clock();
+    std::uint64_t next() override { return step(); }
+    // The generator itself, for loops that know their source and skip the virtual call.
+    std::uint64_t step()
+    {
+        const std::uint64_t result = rotl(state_[1] * 5, 7) * 9;
+        const std::uint64_t t = state_[1] << 17;
+        state_[2] ^= state_[0];
+        state_[3] ^= state_[1];
+        state_[1] ^= state_[2];
+        state_[0] ^= state_[3];
+        state_[2] ^= t;
+        state_[3] = rotl(state_[3], 45);
+        return result;
+    }
 
   private:
-    std::mt19937 generator_;
+    static constexpr std::uint64_t rotl(std::uint64_t x, int k)
+    {
+        return (x << k) | (x >> (64 - k));
+    }
+    std::uint64_t state_[4];
 };
 
-// lo + floor(k * u) with k = hi - lo + 1, taking exactly one value from the source.
-std::int16_t random_range(random_source& source, std::int16_t lo, std::int16_t hi);
+// A whole number below bound (at least 1), each with probability exactly 1/bound:
+// the multiply-and-shift of the 64 bits, with the few values that would favour the
+// lower results drawn again. Takes one value from the source, rarely more.
+template <class Source> std::uint64_t uniform_below(Source& source, std::uint64_t bound)
+{
+    unsigned __int128 product = static_cast<unsigned __int128>(source.next()) * bound;
+    auto low = static_cast<std::uint64_t>(product);
+    if (low < bound) {
+        const std::uint64_t threshold = (0 - bound) % bound;
+        while (low < threshold) {
+            product = static_cast<unsigned __int128>(source.next()) * bound;
+            low = static_cast<std::uint64_t>(product);
+        }
+    }
+    return static_cast<std::uint64_t>(product >> 64);
+}
 
 } // namespace vexel

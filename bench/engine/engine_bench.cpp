@@ -7,7 +7,6 @@
 #include "parameter_file.h"
 #include "random_source.h"
 #include "ratio_reporter.h"
-#include "sink_display.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -30,21 +29,22 @@ void repeated(benchmark::internal::Benchmark* bench)
     bench->Repetitions(10)->ComputeStatistics("min", fastest)->ReportAggregatesOnly(true);
 }
 
-// One tick of three dice: six draws, six scans, six display calls.
+// One tick of three dice: six draws and six table scans, through the random source's
+// interface as the window rolls.
 void dice_roll_three(benchmark::State& bench)
 {
-    const auto state = vexel::startup_state(0xF0F0F0);
-    vexel::clock_random source;
-    sink_display display;
+    const vexel::dice_settings settings;
+    vexel::seeded_random seeded = vexel::seeded_random::from_clock();
+    vexel::random_source& source = seeded;
     for (auto _ : bench)
-        vexel::dice_roll(state, source, display);
+        benchmark::DoNotOptimize(vexel::dice_roll(settings, source));
 }
 BENCHMARK(dice_roll_three)->Apply(repeated);
 
 // What a tick of three dice cannot do without: six values from the same source.
 void raw_draws_six(benchmark::State& bench)
 {
-    vexel::clock_random source;
+    vexel::seeded_random source = vexel::seeded_random::from_clock();
     vexel::random_source& random = source;
     for (auto _ : bench)
         for (int i = 0; i < 6; ++i)
@@ -56,15 +56,13 @@ void parameter_load_valid(benchmark::State& bench)
 {
     const auto path = std::filesystem::temp_directory_path() /
                       ("vexel-bench-" + std::to_string(::getpid()) + ".pmr");
-    const auto saved = vexel::startup_state(0xF0F0F0);
-    if (vexel::parameter_save(path, saved, 50)) {
+    if (vexel::parameter_save(path, vexel::dice_settings{})) {
         bench.SkipWithError("cannot write the file to load");
         return;
     }
-    auto state = vexel::startup_state(0xF0F0F0);
-    int interval = 0;
+    vexel::dice_settings settings;
     for (auto _ : bench)
-        if (vexel::parameter_load(path, state, interval))
+        if (vexel::parameter_load(path, settings))
             bench.SkipWithError("the file did not load");
     std::filesystem::remove(path);
 }

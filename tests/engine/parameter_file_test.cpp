@@ -14,7 +14,7 @@ using namespace vexel;
 namespace
 {
 
-// What saving the start-up state with a 50 ms interval must give, byte for byte.
+// What saving the standard settings must give, byte for byte.
 const std::string startup_file = "3,50\r\n"
                                  "0,0,0\r\n"
                                  "50,50,50\r\n"
@@ -35,21 +35,19 @@ const std::string startup_file = "3,50\r\n"
                                  "0,0,0\r\n"
                                  "0,0,0\r\n";
 
-// Differs from the start-up state in every number a file holds, so a load that stores
-// anything at all shows.
-dice_state distinct_state()
+// Differs from the standard settings in every number a file holds, so a load that
+// stores anything at all shows.
+dice_settings distinct_settings(int dice_count = 2, int interval_ms = 700)
 {
-    auto state = startup_state(0xD4D0C8);
-    state.dice_count = 2;
+    std::array<face_table, dice_max> faces{};
+    std::array<color_table, dice_max> colors{};
     for (std::size_t d = 0; d < dice_max; ++d) {
         for (std::size_t f = 0; f < face_count; ++f)
-            state.face_weights[d][f] = static_cast<std::int16_t>((d * 31 + f * 7 + 1) % 101);
+            faces[d][f] = static_cast<std::int16_t>((d * 31 + f * 7 + 1) % 101);
         for (std::size_t c = 0; c < color_count; ++c)
-            state.color_weights[d][c] = static_cast<std::int16_t>((d * 13 + c * 29 + 3) % 101);
+            colors[d][c] = static_cast<std::int16_t>((d * 13 + c * 29 + 3) % 101);
     }
-    face_cumulative_make(state);
-    color_cumulative_make(state);
-    return state;
+    return dice_settings::make(dice_count, interval_ms, faces, colors).value();
 }
 
 std::string replaced(std::string text, const std::string& from, const std::string& to)
@@ -82,11 +80,11 @@ std::string first_lines(int lines)
 
 } // namespace
 
-TEST(ParameterSave, startup_state_gives_the_153_byte_file)
+TEST(ParameterSave, standard_settings_give_the_153_byte_file)
 {
     temp_folder folder;
     const auto path = folder / "startup.pmr";
-    EXPECT_EQ(parameter_save(path, startup_state(0xD4D0C8), 50), std::nullopt);
+    EXPECT_EQ(parameter_save(path, dice_settings{}), std::nullopt);
     const auto bytes = file_bytes(path);
     EXPECT_EQ(bytes.size(), 153u);
     EXPECT_EQ(bytes, startup_file);
@@ -96,16 +94,14 @@ TEST(ParameterFile, save_then_load_restores_n_interval_and_every_weight)
 {
     temp_folder folder;
     const auto path = folder / "round.pmr";
-    auto saved = distinct_state();
-    saved.dice_count = 1; // dice 2 and 3 are hidden but must survive
-    ASSERT_EQ(parameter_save(path, saved, 1000), std::nullopt);
+    // Dice 2 and 3 are not in use but must survive.
+    const auto saved = distinct_settings(1, 1000);
+    ASSERT_EQ(parameter_save(path, saved), std::nullopt);
     EXPECT_EQ(file_bytes(path).substr(0, 8), "1,1000\r\n");
 
-    auto loaded = startup_state(0xD4D0C8);
-    int interval = 50;
-    ASSERT_EQ(parameter_load(path, loaded, interval), std::nullopt);
-    EXPECT_EQ(interval, 1000);
-    EXPECT_EQ(loaded, saved); // n, weights, palette and the rebuilt cumulative tables
+    dice_settings loaded;
+    ASSERT_EQ(parameter_load(path, loaded), std::nullopt);
+    EXPECT_EQ(loaded, saved); // n, interval, weights and the rebuilt running totals
 }
 
 TEST(ParameterFile, japanese_folder_and_file_names_save_and_load)
@@ -114,13 +110,11 @@ TEST(ParameterFile, japanese_folder_and_file_names_save_and_load)
     const std::filesystem::path sub = folder.path() / std::filesystem::path(u8"設定フォルダ");
     std::filesystem::create_directory(sub);
     const auto path = sub / std::filesystem::path(u8"サイコロ設定.pmr");
-    const auto saved = distinct_state();
-    ASSERT_EQ(parameter_save(path, saved, 350), std::nullopt);
-    auto loaded = startup_state(0xD4D0C8);
-    int interval = 50;
-    ASSERT_EQ(parameter_load(path, loaded, interval), std::nullopt);
+    const auto saved = distinct_settings(2, 350);
+    ASSERT_EQ(parameter_save(path, saved), std::nullopt);
+    dice_settings loaded;
+    ASSERT_EQ(parameter_load(path, loaded), std::nullopt);
     EXPECT_EQ(loaded, saved);
-    EXPECT_EQ(interval, 350);
 }
 
 namespace
@@ -143,11 +137,9 @@ TEST_P(GoodFile, loads_the_startup_values)
     temp_folder folder;
     const auto path = folder / "good.pmr";
     file_write(path, GetParam().text);
-    auto state = distinct_state();
-    int interval = 700;
-    ASSERT_EQ(parameter_load(path, state, interval), std::nullopt);
-    EXPECT_EQ(state, startup_state(0xD4D0C8));
-    EXPECT_EQ(interval, 50);
+    auto settings = distinct_settings();
+    ASSERT_EQ(parameter_load(path, settings), std::nullopt);
+    EXPECT_EQ(settings, dice_settings{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -201,16 +193,14 @@ TEST_P(BrokenFile, changes_nothing_and_names_number_line_and_problem)
     temp_folder folder;
     const auto path = folder / "broken.pmr";
     file_write(path, c.text);
-    const auto before = distinct_state();
-    auto state = before;
-    int interval = 700;
-    const auto error = parameter_load(path, state, interval);
+    const auto before = distinct_settings();
+    auto settings = before;
+    const auto error = parameter_load(path, settings);
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->problem, c.problem);
     EXPECT_EQ(error->number, c.number);
     EXPECT_EQ(error->line, c.line);
-    EXPECT_EQ(state, before);
-    EXPECT_EQ(interval, 700);
+    EXPECT_EQ(settings, before);
 }
 
 using enum file_problem;
@@ -265,15 +255,13 @@ TEST(ParameterLoad, unopenable_paths_change_nothing)
     };
     for (const auto& [name, cause] : paths) {
         SCOPED_TRACE(name);
-        const auto before = distinct_state();
-        auto state = before;
-        int interval = 700;
-        const auto error = parameter_load(folder / name, state, interval);
+        const auto before = distinct_settings();
+        auto settings = before;
+        const auto error = parameter_load(folder / name, settings);
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->problem, cannot_open);
         EXPECT_EQ(error->cause, cause);
         EXPECT_EQ(error->detail.empty(), cause != file_cause::other);
-        EXPECT_EQ(state, before);
-        EXPECT_EQ(interval, 700);
+        EXPECT_EQ(settings, before);
     }
 }

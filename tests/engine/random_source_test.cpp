@@ -4,88 +4,90 @@
 #include "random_source.h"
 #include "scripted_random.h"
 
-#include <cmath>
+#include <array>
 #include <gtest/gtest.h>
+#include <limits>
+#include <vector>
 
 using namespace vexel;
 
-namespace
-{
-
-const float largest_below_1 = std::nextafter(1.0f, 0.0f);
-
-struct range_case {
+// The first three numbers of a seeded run, worked out with a separate Python
+// implementation of splitmix64 and xoshiro256** from their published descriptions. A
+// seeded run must give these on every machine and build, or replayed sessions and
+// seeded command-line rolls would change.
+struct seed_case {
     const char* name;
-    friend void PrintTo(const range_case& c, std::ostream* out) { *out << c.name; }
-    std::int16_t lo;
-    std::int16_t hi;
-    float u;
-    std::int16_t expected;
+    friend void PrintTo(const seed_case& c, std::ostream* out) { *out << c.name; }
+    std::uint64_t seed;
+    std::array<std::uint64_t, 3> first;
 };
 
-class RandomRange : public testing::TestWithParam<range_case>
+class SeededRandom : public testing::TestWithParam<seed_case>
 {
 };
 
-} // namespace
-
-TEST_P(RandomRange, maps_u_onto_the_range_with_one_value_taken)
+TEST_P(SeededRandom, gives_the_published_sequence_for_its_seed)
 {
-    const auto& c = GetParam();
-    scripted_random source({c.u});
-    EXPECT_EQ(random_range(source, c.lo, c.hi), c.expected);
-    EXPECT_EQ(source.taken(), 1);
+    seeded_random source(GetParam().seed);
+    for (const std::uint64_t expected : GetParam().first)
+        EXPECT_EQ(source.next(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, RandomRange,
-    testing::Values(range_case{"one_value_at_u_0", 1, 1, 0.0f, 1},
-                    range_case{"one_value_at_largest_u", 1, 1, largest_below_1, 1},
-                    range_case{"300_at_u_0", 1, 300, 0.0f, 1},
-                    range_case{"300_at_largest_u", 1, 300, largest_below_1, 300},
-                    range_case{"300_just_below_the_second_slot", 1, 300,
-                               std::nextafter(1.0f / 300.0f, 0.0f), 1},
-                    range_case{"300_at_a_middle_slot", 1, 300, u_for(151, 300), 151},
-                    range_case{"1000_at_largest_u", 1, 1000, largest_below_1, 1000},
-                    range_case{"empty_range_gives_lo", 1, 0, largest_below_1, 1},
-                    range_case{"negative_bounds", -5, 5, largest_below_1, 5},
-                    range_case{"reversed_bounds_floor_the_negative_product", 5, -10, 0.25f, 1}),
-    [](const testing::TestParamInfo<range_case>& info) { return std::string(info.param.name); });
+    Seeds, SeededRandom,
+    testing::Values(
+        seed_case{"zero", 0, {0x99ec5f36cb75f2b4, 0xbf6e1f784956452a, 0x1a5f849d4933e6e0}},
+        seed_case{"a_date", 20000402, {0x8930e49442a4b7ad, 0x7295a4b0aa4cefed, 0x42590af986eddc34}},
+        seed_case{"largest",
+                  std::numeric_limits<std::uint64_t>::max(),
+                  {0x8f5520d52a7ead08, 0xc476a018caa1802d, 0x81de31c0d260469e}}),
+    [](const testing::TestParamInfo<seed_case>& info) { return std::string(info.param.name); });
 
-TEST(ClockRandom, stays_in_the_half_open_unit_interval_and_spans_it)
-{
-    clock_random source(20000402);
-    float lowest = 1.0f;
-    float highest = 0.0f;
-    for (int i = 0; i < 1'000'000; ++i) {
-        const float u = source.next();
-        ASSERT_GE(u, 0.0f);
-        ASSERT_LT(u, 1.0f);
-        lowest = std::min(lowest, u);
-        highest = std::max(highest, u);
-    }
-    EXPECT_LT(lowest, 1e-4f);
-    EXPECT_GT(highest, 1.0f - 1e-4f);
-}
-
-TEST(ClockRandom, two_sources_seeded_back_to_back_roll_differently)
+TEST(SeededRandom, two_sources_seeded_from_the_clock_back_to_back_roll_differently)
 {
     // Seeding from a coarse clock would give two quick starts the same rolls.
-    clock_random first;
-    clock_random second;
-    std::vector<float> a;
-    std::vector<float> b;
-    for (int i = 0; i < 8; ++i) {
+    auto first = seeded_random::from_clock();
+    auto second = seeded_random::from_clock();
+    std::vector<std::uint64_t> a;
+    std::vector<std::uint64_t> b;
+    for (int i = 0; i < 4; ++i) {
         a.push_back(first.next());
         b.push_back(second.next());
     }
     EXPECT_NE(a, b);
 }
 
-TEST(ClockRandom, same_seed_gives_the_same_sequence)
+struct below_case {
+    const char* name;
+    friend void PrintTo(const below_case& c, std::ostream* out) { *out << c.name; }
+    std::uint64_t bound;
+    std::vector<std::uint64_t> values;
+    std::uint64_t expected;
+    int taken;
+};
+
+class UniformBelow : public testing::TestWithParam<below_case>
 {
-    clock_random first(7);
-    clock_random second(7);
-    for (int i = 0; i < 100; ++i)
-        ASSERT_EQ(first.next(), second.next()) << "at draw " << i;
+};
+
+TEST_P(UniformBelow, maps_the_bits_onto_the_range_and_redraws_only_the_uneven_few)
+{
+    const auto& c = GetParam();
+    scripted_random source(c.values);
+    EXPECT_EQ(uniform_below(source, c.bound), c.expected);
+    EXPECT_EQ(source.taken(), c.taken);
 }
+
+constexpr std::uint64_t all_ones = std::numeric_limits<std::uint64_t>::max();
+
+// For a bound of 3, 2^64 mod 3 = 1 value would fall on 0 once too often: 0 itself,
+// whose low product 0 lies below that threshold; 1 already gives a low product of 3.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UniformBelow,
+    testing::Values(below_case{"bound_1_is_always_0", 1, {all_ones}, 0, 1},
+                    below_case{"lowest_bits_give_0", 300, {1}, 0, 1},
+                    below_case{"highest_bits_give_the_last", 300, {all_ones}, 299, 1},
+                    below_case{"middle_of_a_slot", 1000, {value_for(501, 1000)}, 500, 1},
+                    below_case{"uneven_value_is_drawn_again", 3, {0, all_ones}, 2, 2},
+                    below_case{"first_even_value_is_kept", 3, {1}, 0, 1}),
+    [](const testing::TestParamInfo<below_case>& info) { return std::string(info.param.name); });

@@ -2,9 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // Feeds arbitrary bytes to parameter_load as the content of a file and checks, on
-// every input, that the load is all or nothing: either it succeeds and leaves a state
-// the rest of the program can rely on, or it fails and leaves state and interval
-// exactly as they were.
+// every input, that the load is all or nothing: either it succeeds and leaves settings
+// the rest of the program can rely on, or it fails and leaves them exactly as they were.
 #include "parameter_file.h"
 
 #include <algorithm>
@@ -18,23 +17,18 @@
 namespace
 {
 
-constexpr int interval_before = 300;
-
 // Valid, and unlike anything a file would bring by chance.
-vexel::dice_state state_before()
+vexel::dice_settings settings_before()
 {
-    vexel::dice_state state;
-    vexel::palette_fill(state, 0xC0C0C0);
-    state.dice_count = 2;
+    std::array<vexel::face_table, vexel::dice_max> faces{};
+    std::array<vexel::color_table, vexel::dice_max> colors{};
     for (std::size_t d = 0; d < vexel::dice_max; ++d) {
         for (std::size_t f = 0; f < vexel::face_count; ++f)
-            state.face_weights[d][f] = static_cast<std::int16_t>((d * 31 + f * 7 + 1) % 101);
+            faces[d][f] = static_cast<std::int16_t>((d * 31 + f * 7 + 1) % 101);
         for (std::size_t c = 0; c < vexel::color_count; ++c)
-            state.color_weights[d][c] = static_cast<std::int16_t>((d * 13 + c * 29 + 3) % 101);
+            colors[d][c] = static_cast<std::int16_t>((d * 13 + c * 29 + 3) % 101);
     }
-    vexel::face_cumulative_make(state);
-    vexel::color_cumulative_make(state);
-    return state;
+    return vexel::dice_settings::make(2, 300, faces, colors).value();
 }
 
 void violated(const char* property)
@@ -43,43 +37,30 @@ void violated(const char* property)
     std::abort();
 }
 
-template <std::size_t N>
-bool sums_match(const std::array<std::int16_t, N>& weights, const std::array<std::int16_t, N>& cum)
+template <std::size_t N> bool sums_match(const vexel::weighted_table<N>& table)
 {
-    int sum = 0;
+    std::uint32_t sum = 0;
     for (std::size_t i = 0; i < N; ++i) {
-        sum += weights[i];
-        if (cum[i] != sum)
+        sum += static_cast<std::uint32_t>(table.weights[i]);
+        if (table.cumulative[i] != sum)
             return false;
     }
     return true;
 }
 
-// Every limit the rest of the program relies on (dice_state.h): a dice count it can
-// lay out and roll, weights the settings dialog can show, and no table without any
-// weight, whose total the roll could not draw from.
-template <std::size_t N> bool table_usable(const std::array<std::int16_t, N>& weights)
+// Every limit the rest of the program relies on (dice_settings.h): a dice count it can
+// lay out and roll, an interval the timer takes, weights the settings dialog can show,
+// no table without any weight, whose total the roll could not draw from, and running
+// totals that match the weights.
+bool settings_usable(const vexel::dice_settings& settings)
 {
-    return std::all_of(weights.begin(), weights.end(),
-                       [](std::int16_t w) { return vexel::weight_in_range(w); }) &&
-           !vexel::weights_all_zero(weights);
-}
-
-bool state_usable(const vexel::dice_state& state)
-{
-    if (!vexel::dice_count_in_range(state.dice_count))
+    if (!vexel::dice_count_in_range(settings.dice_count()) ||
+        !vexel::interval_in_range(settings.interval_ms()))
         return false;
-    for (std::size_t d = 0; d < vexel::dice_max; ++d)
-        if (!table_usable(state.face_weights[d]) || !table_usable(state.color_weights[d]))
-            return false;
-    return true;
-}
-
-bool tables_match(const vexel::dice_state& state)
-{
-    for (std::size_t d = 0; d < vexel::dice_max; ++d)
-        if (!sums_match(state.face_weights[d], state.face_cumulative[d]) ||
-            !sums_match(state.color_weights[d], state.color_cumulative[d]))
+    for (int d = 1; d <= vexel::dice_max; ++d)
+        if (!vexel::weights_usable(settings.face_weights(d)) ||
+            !vexel::weights_usable(settings.color_weights(d)) || !sums_match(settings.faces(d)) ||
+            !sums_match(settings.colors(d)))
             return false;
     return true;
 }
@@ -113,14 +94,13 @@ std::string input_file(const std::uint8_t* data, std::size_t size)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const auto path = input_file(data, size);
-    static const auto before = state_before();
-    auto state = before;
-    int interval = interval_before;
-    const auto error = vexel::parameter_load(path, state, interval);
+    static const auto before = settings_before();
+    auto settings = before;
+    const auto error = vexel::parameter_load(path, settings);
 
     if (error) {
-        if (!(state == before) || interval != interval_before)
-            violated("a failed load changed the state or the interval");
+        if (!(settings == before))
+            violated("a failed load changed the settings");
         using enum vexel::file_problem;
         if (error->problem == cannot_write || error->problem == write_protected ||
             error->problem == may_be_incomplete || error->problem == shared_folder_refused)
@@ -131,13 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             violated("the error names a number or line the file does not have");
         return 0;
     }
-    if (!state_usable(state))
-        violated("a load accepted a dice count, weight or table the program cannot use");
-    if (!vexel::interval_in_range(interval))
-        violated("a load accepted an interval outside 50..1000");
-    if (!tables_match(state))
-        violated("the cumulative tables do not match the loaded weights");
-    if (state.palette != before.palette)
-        violated("a load changed the palette");
+    if (!settings_usable(settings))
+        violated("a load accepted settings the program cannot use");
     return 0;
 }

@@ -40,7 +40,7 @@ QLabel& die(const MainWindow& window, int d)
 
 void dice_count_set(MainWindow& window, int count)
 {
-    state_edit(window, [count](vexel::dice_state& state) {
+    settings_edit(window, [count](vexel::dice_state& state) {
         state.dice_count = static_cast<std::int16_t>(count);
     });
 }

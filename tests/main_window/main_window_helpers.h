@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "dice_state.h"
+#include "dice_settings.h"
 #include "main_window.h"
 
 #include <QByteArray>
@@ -34,13 +34,13 @@ QTimer& roll_timer(const MainWindow& window);
 // Die d, 1 to 3.
 QLabel& die(const MainWindow& window, int d);
 
-// Hands the window a copy of its dice state changed by edit, with the roll interval
-// it has, as the settings dialog's apply button does.
-template <typename Edit> void state_edit(MainWindow& window, Edit edit)
+// Hands the window a copy of its settings changed by edit, as the settings dialog's
+// apply button does.
+template <typename Edit> void settings_edit(MainWindow& window, Edit edit)
 {
-    vexel::dice_state state = window.state();
-    edit(state);
-    window.settings_apply(state, window.roll_interval());
+    vexel::dice_settings settings = window.settings();
+    edit(settings);
+    window.settings_apply(settings);
 }
 
 // Sets the dice count through settings_apply(), which lays the dice out.

@@ -45,7 +45,7 @@ const char* const color_names[] = {"the window's colour", "red",  "yellow",  "gr
 // false when the die shows something else.
 bool die_show(MainWindow& window, int color)
 {
-    state_edit(window, [color](vexel::dice_state& state) {
+    settings_edit(window, [color](vexel::dice_state& state) {
         state.dice_count = 1;
         state.face_weights[0].fill(0);
         state.face_weights[0][8] = 100;

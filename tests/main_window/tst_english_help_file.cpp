@@ -4,7 +4,7 @@
 // The English edition of the help file: where the build puts it, what it holds, that
 // it names the menus and colours as the English program does, and that the help
 // viewer shows the edition of the language in force.
-#include "dice_state.h"
+#include "dice_settings.h"
 #include "help_links.h"
 #include "help_viewer.h"
 #include "main_window.h"

@@ -476,7 +476,7 @@ void TestEnglishWindows::stop_announces_english()
     QFETCH(QList<int>, colors);
     QFETCH(QString, said);
     MainWindow window;
-    state_edit(window, [&](vexel::dice_state& state) {
+    settings_edit(window, [&](vexel::dice_state& state) {
         state.dice_count = static_cast<std::int16_t>(count);
         for (std::size_t i = 0; i < vexel::dice_max; ++i) {
             state.face_weights[i].fill(0);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "dice_state.h"
+#include "dice_settings.h"
 #include "help_links.h"
 #include "share_speech.h"
 

@@ -327,7 +327,7 @@ void TestMainWindow::tick_shows_drawn_digit_and_colour()
     auto fixture = window_make({u});
     MainWindow& window = *fixture.window;
     // Die d may show colour d only: red, yellow, green.
-    state_edit(window, [](vexel::dice_state& state) {
+    settings_edit(window, [](vexel::dice_state& state) {
         for (int d = 1; d <= 3; ++d) {
             state.color_weights[vexel::die_index(d)].fill(0);
             state.color_weights[vexel::die_index(d)][static_cast<std::size_t>(d)] = 100;
@@ -353,7 +353,7 @@ void TestMainWindow::die_on_face_zero_shows_zero()
 {
     auto fixture = window_make({0.3f});
     MainWindow& window = *fixture.window;
-    state_edit(window, [](vexel::dice_state& state) {
+    settings_edit(window, [](vexel::dice_state& state) {
         state.face_weights[0].fill(0);
         state.face_weights[0][0] = 100;
     });
@@ -372,7 +372,7 @@ void TestMainWindow::stop_keeps_last_digits_and_colours()
 {
     auto fixture = window_make({0.5f});
     MainWindow& window = *fixture.window;
-    state_edit(window, [](vexel::dice_state& state) {
+    settings_edit(window, [](vexel::dice_state& state) {
         state.color_weights[1].fill(0);
         state.color_weights[1][5] = 100; // die 2 on blue
     });
@@ -408,7 +408,7 @@ void TestMainWindow::dice_look_the_same_in_a_disabled_window()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     if (colour >= 0) {
-        state_edit(window, [colour](vexel::dice_state& state) {
+        settings_edit(window, [colour](vexel::dice_state& state) {
             state.color_weights[0].fill(0);
             state.color_weights[0][static_cast<std::size_t>(colour)] = 100;
         });

@@ -24,7 +24,7 @@ using loaded_dice = std::array<loaded_die, vexel::dice_max>;
 
 void dice_load(MainWindow& window, int count, const loaded_dice& dice)
 {
-    state_edit(window, [count, &dice](vexel::dice_state& state) {
+    settings_edit(window, [count, &dice](vexel::dice_state& state) {
         state.dice_count = static_cast<std::int16_t>(count);
         for (std::size_t i = 0; i < dice.size(); ++i) {
             state.face_weights[i].fill(0);

@@ -5,7 +5,7 @@
 // the weight rows' behaviour, the dice count and the standard settings.
 #include "announcer.h"
 #include "dialog_controls.h"
-#include "dice_state.h"
+#include "dice_settings.h"
 #include "settings_dialog.h"
 
 #include <QAccessible>

@@ -4,7 +4,7 @@
 // The settings dialog as the main window's settings command opens it: filled from
 // the dice state and the roll interval, and applied, cancelled or closed back.
 #include "dialog_controls.h"
-#include "dice_state.h"
+#include "dice_settings.h"
 #include "main_window.h"
 #include "settings_dialog.h"
 

@@ -5,6 +5,7 @@
 
 #include "random_source.h"
 
+#include <cstdint>
 #include <vector>
 
 // The random source that every test rolls with: hands out the values the test lists,
@@ -14,18 +15,19 @@
 class scripted_random final : public vexel::random_source
 {
   public:
-    explicit scripted_random(std::vector<float> values);
-    float next() override;
+    explicit scripted_random(std::vector<std::uint64_t> values);
+    std::uint64_t next() override;
     int taken() const { return taken_; }
 
   private:
-    std::vector<float> values_;
+    std::vector<std::uint64_t> values_;
     int taken_ = 0;
 };
 
-// A value u for which random_range(1, total) returns r: the middle of r's slot, so
-// rounding to single precision cannot move it into a neighbour.
-float u_for(int r, int total);
+// The value that makes a draw over a table of this total land on its r-th unit
+// (1..total), so on the entry whose running total first reaches r: the middle of r's
+// slot, taken at once.
+std::uint64_t value_for(int r, int total);
 
-// STEPS values spread evenly over [0, 1), each in the middle of its step.
-std::vector<float> spread_values(int steps);
+// STEPS values spread evenly over the 64-bit range, each in the middle of its step.
+std::vector<std::uint64_t> spread_values(int steps);

@@ -6,6 +6,7 @@
 #include "announcer.h"
 #include "app_icon.h"
 #include "dialog_file_chooser.h"
+#include "die_colors.h"
 #include "display_scale.h"
 #include "field_colors.h"
 #include "file_chooser.h"
@@ -97,9 +98,9 @@ MainWindow::MainWindow(std::unique_ptr<FileChooser> chooser,
     controls_create();
     menus_create();
     if (!random_)
-        random_ = std::make_unique<vexel::clock_random>();
+        random_ = std::make_unique<vexel::seeded_random>(vexel::seeded_random::from_clock());
     program_folder_enter();
-    state_ = vexel::startup_state(palette().color(QPalette::Window).rgb() & 0xFFFFFFu);
+    shown_roll_.dice_count = settings_.dice_count();
     dice_arrange();
 }
 
@@ -148,7 +149,7 @@ void MainWindow::controls_create()
     roll_timer_->setObjectName(QStringLiteral("roll_timer"));
     // A coarse timer may slip by up to 5 %, and the interval is what the user set.
     roll_timer_->setTimerType(Qt::PreciseTimer);
-    roll_timer_->setInterval(vexel::standard_interval_ms);
+    roll_timer_->setInterval(settings_.interval_ms());
     connect(roll_timer_, &QTimer::timeout, this, &MainWindow::roll_tick);
 
     setAcceptDrops(true);
@@ -196,12 +197,10 @@ void MainWindow::menus_create()
 
 void MainWindow::dice_arrange()
 {
-    if (!vexel::dice_count_in_range(state_.dice_count))
-        return;
-    const auto& layout = dice_layouts[vexel::die_index(state_.dice_count)];
+    const auto& layout = dice_layouts[vexel::die_index(settings_.dice_count())];
     for (int d = 1; d <= vexel::dice_max; ++d) {
         QLabel* label = dice_[vexel::die_index(d)];
-        if (d > state_.dice_count) {
+        if (d > settings_.dice_count()) {
             label->hide();
             continue;
         }
@@ -212,11 +211,6 @@ void MainWindow::dice_arrange()
     }
 }
 
-int MainWindow::roll_interval() const
-{
-    return roll_timer_->interval();
-}
-
 bool MainWindow::rolling() const
 {
     return roll_timer_->isActive();
@@ -224,20 +218,22 @@ bool MainWindow::rolling() const
 
 void MainWindow::settings_open()
 {
-    auto* const dialog = owned_window_make<SettingsDialog>(this, state_, roll_timer_->interval());
+    // The dialog's rows speak through a status line of this window, for as long as the
+    // dialog is open.
+    auto* const row_announcer = new Announcer(centralWidget(), Announcer::Voice::status_line);
+    auto* const dialog = owned_window_make<SettingsDialog>(this, settings_, *row_announcer);
+    connect(dialog, &QObject::destroyed, row_announcer->parentWidget(), &QObject::deleteLater);
     connect(dialog, &SettingsDialog::applied, this, &MainWindow::settings_apply);
     dialog->show();
 }
 
-void MainWindow::settings_apply(const vexel::dice_state& state, int interval_ms)
+void MainWindow::settings_apply(const vexel::dice_settings& settings)
 {
-    state_.dice_count = state.dice_count;
-    state_.face_weights = state.face_weights;
-    state_.color_weights = state.color_weights;
-    vexel::face_cumulative_make(state_);
-    vexel::color_cumulative_make(state_);
+    settings_ = settings;
+    // Dice that come back into use show again what they showed before.
+    shown_roll_.dice_count = settings_.dice_count();
     dice_arrange();
-    roll_timer_->setInterval(interval_ms);
+    roll_timer_->setInterval(settings_.interval_ms());
 }
 
 void MainWindow::start_stop()
@@ -249,7 +245,7 @@ void MainWindow::start_stop()
         roll_timer_->stop();
         state_commands_enable(true);
         dice_names_update();
-        announcer_->announce(roll_result());
+        announcer_->announce(roll_result_text(shown_roll_));
     } else {
         start_stop_button_->setText(QStringLiteral("STOP"));
         roll_timer_->start();
@@ -266,26 +262,6 @@ void MainWindow::dice_names_update()
     }
 }
 
-QString MainWindow::roll_result() const
-{
-    std::array<die_result, vexel::dice_max> shown;
-    const auto count =
-        static_cast<std::size_t>(std::clamp<int>(state_.dice_count, 1, vexel::dice_max));
-    for (std::size_t i = 0; i < count; ++i)
-        shown[i] = {dice_[i]->text(), shown_color(*dice_[i])};
-    return roll_result_text(std::span(shown).first(count));
-}
-
-int MainWindow::shown_color(const QLabel& die) const
-{
-    // A die that has not rolled yet shows the window's own colour, palette entry 0.
-    // The first match: a fixed colour equal to the window's looks like no colour at all.
-    const vexel::rgb background = die.palette().color(QPalette::Window).rgb() & 0xFFFFFFu;
-    const auto& palette = state_.palette;
-    const auto found = std::find(palette.begin(), palette.end(), background);
-    return found == palette.end() ? 0 : static_cast<int>(found - palette.begin());
-}
-
 void MainWindow::state_commands_enable(bool enabled)
 {
     settings_action_->setEnabled(enabled);
@@ -295,32 +271,32 @@ void MainWindow::state_commands_enable(bool enabled)
 
 void MainWindow::roll_tick()
 {
-    vexel::dice_roll(state_, *random_, *this);
+    roll_show(vexel::dice_roll(settings_, *random_));
 }
 
-void MainWindow::set_die_text(int die, std::string_view text)
+void MainWindow::roll_show(const vexel::roll& shown)
 {
-    QLabel* label = dice_[vexel::die_index(die)];
-    const QString caption = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    if (label->text() == caption)
-        return;
+    shown_roll_ = shown;
+    for (int d = 1; d <= shown.dice_count; ++d)
+        die_paint(*dice_[vexel::die_index(d)], shown.die(d));
+}
+
+void MainWindow::die_paint(QLabel& label, const vexel::die_face& face) const
+{
+    const QString caption = QString::number(face.digit);
     // The accessible name stays what it was until the dice stop: a name change is an
     // event for every screen reader on the desktop, twenty a second while rolling.
-    label->setText(caption);
-}
-
-void MainWindow::set_die_color(int die, vexel::rgb color)
-{
-    QLabel* label = dice_[vexel::die_index(die)];
-    const QColor background = QColor::fromRgb(color);
-    if (label->autoFillBackground() && label->palette().color(QPalette::Window) == background)
+    if (label.text() != caption)
+        label.setText(caption);
+    const QColor background = die_color(face.color, palette());
+    if (label.autoFillBackground() && label.palette().color(QPalette::Window) == background)
         return;
     // The digit's colour goes with the background: the window's text colour where
     // it reads well, black or white where a dark desktop palette's light text would
     // vanish. Every colour group looks the same, the disabled one included.
-    label->setPalette(
-        disabled_look_matched(field_palette(label->parentWidget()->palette(), background)));
-    label->setAutoFillBackground(true);
+    label.setPalette(
+        disabled_look_matched(field_palette(label.parentWidget()->palette(), background)));
+    label.setAutoFillBackground(true);
 }
 
 void MainWindow::settings_load()
@@ -343,12 +319,10 @@ void MainWindow::settings_file_open(const QString& path)
 
 std::optional<vexel::file_error> MainWindow::settings_file_read(const QString& path)
 {
-    int interval = roll_timer_->interval();
-    std::optional<vexel::file_error> error =
-        vexel::parameter_load(native_path(path), state_, interval);
+    vexel::dice_settings loaded = settings_;
+    std::optional<vexel::file_error> error = vexel::parameter_load(native_path(path), loaded);
     if (!error) {
-        dice_arrange();
-        roll_timer_->setInterval(interval);
+        settings_apply(loaded);
         recent_folder::remember(path);
     }
     return error;
@@ -365,7 +339,7 @@ void MainWindow::settings_save()
     const std::optional<QString> path = chooser_->save(this);
     std::optional<vexel::file_error> error;
     if (path)
-        error = vexel::parameter_save(native_path(*path), state_, roll_timer_->interval());
+        error = vexel::parameter_save(native_path(*path), settings_);
     if (path && !error)
         recent_folder::remember(*path);
     program_folder_enter();

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "dice_roll.h"
-#include "dice_state.h"
+#include "dice_settings.h"
 #include "file_chooser.h"
 #include "parameter_file.h"
 #include "random_source.h"
@@ -29,13 +29,14 @@ class Announcer;
 class HelpViewer;
 class SettingsDialog;
 
-// The program's main window: owns the one dice state and the roll timer whose
-// interval is the roll interval, shows the dice and carries every menu command.
+// The program's main window: owns the one settings value and the roll timer that
+// runs at its interval, shows the dice and carries every menu command.
 //
 // The windows it opens get copies: the settings dialog hands its edits back through
-// settings_apply(), the engine draws from the state and writes the dice through the
-// dice_display interface, and nothing else writes the state.
-class MainWindow : public QMainWindow, private vexel::dice_display
+// settings_apply(). Each tick the engine rolls the settings into a roll value, which
+// the window paints and, when the dice stop, announces; nothing else writes the
+// settings.
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
@@ -49,13 +50,14 @@ class MainWindow : public QMainWindow, private vexel::dice_display
     // The client area under the menu bar, in twips.
     static constexpr QSize client_size{2040, 1080};
 
-    const vexel::dice_state& state() const { return state_; }
-    int roll_interval() const;
+    const vexel::dice_settings& settings() const { return settings_; }
+    // What the dice show: the last roll, or before the first one, 1 on the standard
+    // colour for each die.
+    const vexel::roll& shown_roll() const { return shown_roll_; }
     bool rolling() const;
 
-    // Takes the dice count and weights of state (its cumulative tables rebuilt to
-    // match) and the roll interval, and lays the dice out for the count.
-    void settings_apply(const vexel::dice_state& state, int interval_ms);
+    // Takes settings, lays the dice out for their count and rolls at their interval.
+    void settings_apply(const vexel::dice_settings& settings);
 
     // Loads the settings file at path as the load command does with a chosen file,
     // warning when it fails. For a file named on the command line or dropped on the
@@ -101,14 +103,11 @@ class MainWindow : public QMainWindow, private vexel::dice_display
     std::optional<QString> droppable_file(const QDropEvent& event) const;
     // Each die's accessible name is its digit, made true again when the dice stop.
     void dice_names_update();
-    QString roll_result() const;
-    // The palette index of the colour die shows, for the screen reader to name.
-    int shown_color(const QLabel& die) const;
+    void roll_show(const vexel::roll& shown);
+    void die_paint(QLabel& label, const vexel::die_face& face) const;
 
-    void set_die_text(int die, std::string_view text) override;
-    void set_die_color(int die, vexel::rgb color) override;
-
-    vexel::dice_state state_;
+    vexel::dice_settings settings_;
+    vexel::roll shown_roll_;
     QTimer* roll_timer_ = nullptr;
     QPushButton* start_stop_button_ = nullptr;
     std::array<QLabel*, vexel::dice_max> dice_{};

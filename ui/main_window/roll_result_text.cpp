@@ -3,18 +3,20 @@
 
 #include "roll_result_text.h"
 
-#include "weight_kind.h"
+#include "die_colors.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
-QString roll_result_text(std::span<const die_result> dice)
+QString roll_result_text(const vexel::roll& shown)
 {
     QStringList parts;
-    for (const die_result& die : dice) {
-        // The window's own colour is what a die shows when no colour came up, so
-        // naming it would only lengthen every result.
-        parts << (die.color == 0 ? die.digit : die.digit + u' ' + color_name(die.color));
+    for (int d = 1; d <= shown.dice_count; ++d) {
+        const vexel::die_face& die = shown.die(d);
+        const QString digit = QString::number(die.digit);
+        // The standard colour is what a die shows when no colour came up, so naming it
+        // would only lengthen every result.
+        parts << (die.color == 0 ? digit : digit + u' ' + color_name(die.color));
     }
     return parts.join(QCoreApplication::translate("roll_result_text", "、"));
 }

@@ -3,16 +3,11 @@
 
 #pragma once
 
-#include <QString>
-#include <span>
+#include "dice_roll.h"
 
-// One shown die after a roll: its digit and the palette index of its background.
-struct die_result {
-    QString digit;
-    int color = 0;
-};
+#include <QString>
 
 // What the screen reader says when the dice stop: each die's digit in order, followed
-// by the name of its colour where one other than the window's own (colour 0) came up,
+// by the name of its colour where one other than the standard colour (0) came up,
 // as in "3 赤、5、7 青", in English "3 red, 5, 7 blue".
-QString roll_result_text(std::span<const die_result> dice);
+QString roll_result_text(const vexel::roll& shown);

@@ -4,7 +4,7 @@
 #include "settings_dialog.h"
 
 #include "announcer.h"
-#include "dice_state.h"
+#include "dice_settings.h"
 #include "japanese_font.h"
 #include "label_style.h"
 #include "twips.h"
@@ -72,20 +72,20 @@ std::int16_t standard_weight(WeightKind kind, int row)
 
 } // namespace
 
-SettingsDialog::SettingsDialog(const vexel::dice_state& state, int interval_ms, QWidget* owner)
+SettingsDialog::SettingsDialog(const vexel::dice_settings& settings, Announcer& row_announcer,
+                               QWidget* owner)
     : OwnedWindow(owner, QStringLiteral("settings_dialog"), tr("設定"), client_size.width(),
                   client_size.height()),
-      state_(state), dice_count_group_(placed(new QGroupBox(tr("ダイスの数"), this),
-                                              QStringLiteral("dice_count_group"),
-                                              twips_rect(120, 120, 1095, 975))),
+      settings_(settings), dice_count_group_(placed(new QGroupBox(tr("ダイスの数"), this),
+                                                    QStringLiteral("dice_count_group"),
+                                                    twips_rect(120, 120, 1095, 975))),
       interval_display_(interval_display(this)), interval_spinner_(interval_spinner(this)),
       standard_button_(push_button(this, QStringLiteral("standard_button"), tr("標準の設定"),
                                    twips_rect(3000, 240, 1095, 855))),
       apply_button_(push_button(this, QStringLiteral("apply_button"), tr("設定する"),
                                 twips_rect(4200, 240, 1095, 855))),
       cancel_button_(push_button(this, QStringLiteral("cancel_button"), tr("キャンセル"),
-                                 twips_rect(5400, 240, 975, 855))),
-      row_announcer_(new Announcer(owner ? owner : this, Announcer::Voice::status_line))
+                                 twips_rect(5400, 240, 975, 855)))
 {
     // Frames, options, buttons and column headers keep their own font, whatever
     // font the desktop sets: their captions are sized for it.
@@ -120,7 +120,7 @@ SettingsDialog::SettingsDialog(const vexel::dice_state& state, int interval_ms, 
         face_tables_.at(vexel::die_index(die)) = new WeightTable(die, WeightKind::face, this);
         color_tables_.at(vexel::die_index(die)) = new WeightTable(die, WeightKind::color, this);
         for (const WeightKind kind : {WeightKind::face, WeightKind::color})
-            connect(&table(die, kind), &WeightTable::spoken, row_announcer_, &Announcer::announce);
+            connect(&table(die, kind), &WeightTable::spoken, &row_announcer, &Announcer::announce);
     }
 
     connect(apply_button_, &QPushButton::clicked, this, &SettingsDialog::apply);
@@ -129,18 +129,13 @@ SettingsDialog::SettingsDialog(const vexel::dice_state& state, int interval_ms, 
     tab_order_set();
 
     owner_disable();
-    state_show(interval_ms);
+    settings_show();
     // The keyboard starts on the chosen dice count, the first control in tab order,
     // not on the spinner, where an arrow key would change the interval unnoticed.
-    dice_count_options_.at(vexel::die_index(state_.dice_count))->setFocus();
+    dice_count_options_.at(vexel::die_index(settings_.dice_count()))->setFocus();
 }
 
-SettingsDialog::~SettingsDialog()
-{
-    // The announcer's status line, a child of the owner.
-    if (row_announcer_)
-        delete row_announcer_->parentWidget();
-}
+SettingsDialog::~SettingsDialog() = default;
 
 WeightTable& SettingsDialog::table(int die, WeightKind kind) const
 {
@@ -165,21 +160,18 @@ void SettingsDialog::tab_order_set()
         setTabOrder(order[i - 1], order[i]);
 }
 
-void SettingsDialog::state_show(int interval_ms)
+void SettingsDialog::settings_show()
 {
     for (int die = 1; die <= vexel::dice_max; ++die) {
         table(die, WeightKind::face).shares_show();
         table(die, WeightKind::color).shares_show();
     }
-    // Loaded files are validated, so this only guards the option lookup.
-    const int count = std::clamp<int>(state_.dice_count, 1, vexel::dice_max);
-    state_.dice_count = static_cast<std::int16_t>(count);
     dice_enable();
-    dice_count_options_.at(count - 1)->setChecked(true);
-    interval_spinner_->setValue(interval_ms);
+    dice_count_options_.at(vexel::die_index(settings_.dice_count()))->setChecked(true);
+    interval_spinner_->setValue(settings_.interval_ms());
     for (int die = 1; die <= vexel::dice_max; ++die) {
-        const auto& faces = state_.face_weights.at(vexel::die_index(die));
-        const auto& colors = state_.color_weights.at(vexel::die_index(die));
+        const auto& faces = settings_.face_weights(die);
+        const auto& colors = settings_.color_weights(die);
         for (int r = 0; r < vexel::face_count; ++r)
             table(die, WeightKind::face).weight_show(r, faces.at(static_cast<std::size_t>(r)));
         for (int r = 0; r < vexel::color_count; ++r)
@@ -189,14 +181,14 @@ void SettingsDialog::state_show(int interval_ms)
 
 void SettingsDialog::dice_count_choose(int count)
 {
-    state_.dice_count = static_cast<std::int16_t>(count);
+    settings_.dice_count_set(count);
     dice_enable();
 }
 
 void SettingsDialog::dice_enable() const
 {
     for (int die = 1; die <= vexel::dice_max; ++die)
-        die_enable(die, die <= state_.dice_count);
+        die_enable(die, die <= settings_.dice_count());
 }
 
 void SettingsDialog::die_enable(int die, bool enabled) const
@@ -209,17 +201,19 @@ void SettingsDialog::die_enable(int die, bool enabled) const
 
 void SettingsDialog::apply()
 {
+    // Each table's guard keeps a weight above 0, so every table is one the settings take.
     for (int die = 1; die <= vexel::dice_max; ++die) {
-        auto& faces = state_.face_weights.at(vexel::die_index(die));
-        auto& colors = state_.color_weights.at(vexel::die_index(die));
+        vexel::face_table faces{};
+        vexel::color_table colors{};
         for (int r = 0; r < vexel::face_count; ++r)
             faces.at(static_cast<std::size_t>(r)) = table(die, WeightKind::face).weight(r);
         for (int r = 0; r < vexel::color_count; ++r)
             colors.at(static_cast<std::size_t>(r)) = table(die, WeightKind::color).weight(r);
+        settings_.face_weights_set(die, faces);
+        settings_.color_weights_set(die, colors);
     }
-    vexel::face_cumulative_make(state_);
-    vexel::color_cumulative_make(state_);
-    emit applied(state_, interval_spinner_->value());
+    settings_.interval_set(interval_spinner_->value());
+    emit applied(settings_);
     close();
 }
 

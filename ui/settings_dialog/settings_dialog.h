@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "dice_state.h"
+#include "dice_settings.h"
 #include "owned_window.h"
 #include "weight_kind.h"
 
@@ -22,31 +22,33 @@ class WeightTable;
 // The settings dialog: the dice count, the roll interval and the face and colour
 // weights of all three dice, each weight with its live share of its table.
 //
-// It is given the dice state and the roll interval when it opens and edits its own
-// copy; only the apply button hands the edited values back, through applied(). It
-// knows nothing of the window that opened it. The window is destroyed when it closes.
+// It is given the settings when it opens and edits its own copy; only the apply button
+// hands the edited values back, through applied(). It knows nothing of the window that
+// opened it. The window is destroyed when it closes.
 class SettingsDialog : public OwnedWindow
 {
     Q_OBJECT
 
   public:
-    // Builds the window, shows state and interval_ms in it, and disables owner
-    // (the main window) until this window closes.
-    SettingsDialog(const vexel::dice_state& state, int interval_ms, QWidget* owner);
+    // Builds the window, shows settings in it, and disables owner (the main window)
+    // until this window closes. A moved row's weight and share are spoken through
+    // row_announcer, which should live outside the dialog: Orca 43 introduces a
+    // notification in a dialog with the dialog's title and role, every time, and one in
+    // a frame with nothing.
+    SettingsDialog(const vexel::dice_settings& settings, Announcer& row_announcer, QWidget* owner);
     ~SettingsDialog() override;
 
     // The client area, in twips.
     static constexpr QSize client_size{11955, 6930};
 
   signals:
-    // The apply button was pressed: state is the state the dialog was opened with,
-    // its dice count and weights edited and its cumulative tables rebuilt. The dialog
-    // closes as soon as this returns.
-    void applied(const vexel::dice_state& state, int interval_ms);
+    // The apply button was pressed: settings are those the dialog was opened with, as
+    // edited. The dialog closes as soon as this returns.
+    void applied(const vexel::dice_settings& settings);
 
   private:
     WeightTable& table(int die, WeightKind kind) const;
-    void state_show(int interval_ms);
+    void settings_show();
     void tab_order_set();
 
     void dice_count_choose(int count);
@@ -57,7 +59,7 @@ class SettingsDialog : public OwnedWindow
     void standard_settings_set();
     void standard_weights_set(WeightKind kind) const;
 
-    vexel::dice_state state_;
+    vexel::dice_settings settings_;
     QGroupBox* const dice_count_group_;
     QLabel* const interval_display_;
     UpDown* const interval_spinner_;
@@ -67,8 +69,4 @@ class SettingsDialog : public OwnedWindow
     std::array<QRadioButton*, vexel::dice_max> dice_count_options_{};
     std::array<WeightTable*, vexel::dice_max> face_tables_{};
     std::array<WeightTable*, vexel::dice_max> color_tables_{};
-    // Speaks a moved row's weight and share. It lives in the owner window, for as long
-    // as this dialog does: Orca 43 introduces a notification in a dialog with the
-    // dialog's title and role, every time, and one in a frame with nothing.
-    const QPointer<Announcer> row_announcer_;
 };

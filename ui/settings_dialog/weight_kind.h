@@ -18,9 +18,5 @@ QString weight_table_stem(int die, WeightKind kind);
 // The frame caption, which also opens the screen-reader name of each row's controls.
 QString weight_table_caption(int die, WeightKind kind);
 
-// A palette colour's name (0..7) as the user reads and hears it, in the language in
-// force.
-QString color_name(int index);
-
 // "name(index)": how one element of a repeated control is named.
 QString element_name(const QString& name, int index);

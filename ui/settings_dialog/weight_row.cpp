@@ -3,7 +3,8 @@
 
 #include "weight_row.h"
 
-#include "dice_state.h"
+#include "dice_settings.h"
+#include "die_colors.h"
 #include "field_colors.h"
 #include "label_style.h"
 #include "spoken_value.h"
@@ -55,11 +56,7 @@ QLabel* color_key(QWidget* frame, int index)
     key->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     key->setLineWidth(frame_line_width());
     key->setAutoFillBackground(true);
-    // Colour 0 has no colour of its own: it is the standard face colour, and
-    // follows the desktop's colour scheme as the main window does.
-    const QColor color = index == 0 ? key->palette().color(QPalette::Button)
-                                    : QColor(static_cast<QRgb>(vexel::fixed_colors.at(index - 1)));
-    key->setPalette(field_palette(key->palette(), color));
+    key->setPalette(field_palette(key->palette(), die_color(index, frame->palette())));
     key->setAccessibleName(row_name(WeightKind::color, index));
     return key;
 }

@@ -3,7 +3,7 @@
 
 #include "weight_table.h"
 
-#include "dice_state.h"
+#include "dice_settings.h"
 #include "share_speech.h"
 #include "spoken_value.h"
 #include "twips.h"
