@@ -3,6 +3,8 @@
 
 #include "statistics.h"
 
+#include "random_source.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -14,36 +16,6 @@ namespace vexel
 
 namespace
 {
-
-// A small seeded generator (SplitMix64) kept here until the engine has a shared one:
-// the Monte Carlo p-value only needs a fixed, well-mixed stream.
-class splitmix64
-{
-  public:
-    explicit splitmix64(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t next()
-    {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15u);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-        return z ^ (z >> 31);
-    }
-
-  private:
-    std::uint64_t state_;
-};
-
-// Exactly uniform on 0..bound-1: the values below 2^64 mod bound are thrown back, so
-// what is left divides evenly into bound slots and no row is favoured by a rounding.
-std::uint64_t uniform_below(splitmix64& source, std::uint64_t bound)
-{
-    const std::uint64_t threshold = (0 - bound) % bound;
-    for (;;) {
-        const std::uint64_t x = source.next();
-        if (x >= threshold)
-            return x % bound;
-    }
-}
 
 // Any fixed value will do; what matters is that the same counts give the same p.
 constexpr std::uint64_t monte_carlo_seed = 0x7665786531u;
@@ -162,7 +134,7 @@ double monte_carlo_p(const table_split& t, std::span<const double> expected, dou
     // sums happen to round; the same allowance as R's chisq.test.
     const double at_least = statistic / (1.0 + 64 * std::numeric_limits<double>::epsilon());
     const auto rows = row_of_value(t);
-    splitmix64 source(monte_carlo_seed);
+    seeded_random source(monte_carlo_seed);
     std::vector<std::uint64_t> simulated(t.weights.size());
     int as_far = 0;
     for (int r = 0; r < monte_carlo_replicates; ++r) {
@@ -303,6 +275,12 @@ void roll_counts::add(int die, int digit, int color)
     ++draws_[d];
 }
 
+void roll_counts::add(const roll& rolled)
+{
+    for (int d = 1; d <= rolled.dice_count; ++d)
+        add(d, rolled.die(d).digit, rolled.die(d).color);
+}
+
 void roll_counts::reset()
 {
     *this = roll_counts{};
@@ -340,16 +318,15 @@ table_report table_make(int die, table_kind kind, std::span<const std::int16_t> 
 
 } // namespace
 
-statistics_report statistics_report_make(const dice_state& state, const roll_counts& counts)
+statistics_report statistics_report_make(const dice_settings& settings, const roll_counts& counts)
 {
     statistics_report report;
     report.rolls = counts.rolls();
-    const int dice = std::min<int>(state.dice_count, dice_max);
-    for (int d = 1; d <= dice; ++d) {
+    for (int d = 1; d <= settings.dice_count(); ++d) {
         report.tables.push_back(
-            table_make(d, table_kind::digits, state.face_weights[die_index(d)], counts.digits(d)));
+            table_make(d, table_kind::digits, settings.face_weights(d), counts.digits(d)));
         report.tables.push_back(
-            table_make(d, table_kind::colors, state.color_weights[die_index(d)], counts.colors(d)));
+            table_make(d, table_kind::colors, settings.color_weights(d), counts.colors(d)));
     }
 
     std::vector<std::optional<double>> family;

@@ -10,7 +10,8 @@
 // tables looked at together do not cry wolf six times as often as one. Everything a
 // statistics window or the command line prints is worked out here; they only format.
 
-#include "dice_state.h"
+#include "dice_roll.h"
+#include "dice_settings.h"
 
 #include <array>
 #include <cstdint>
@@ -114,6 +115,8 @@ class roll_counts
     // One draw of die 1..dice_max; throws std::out_of_range for a die, digit or colour
     // that does not exist (and then counts nothing).
     void add(int die, int digit, int color);
+    // Every die of the roll, 1..its dice count.
+    void add(const roll& rolled);
     void reset();
 
     // Every roll draws die 1, so its draws are the number of rolls.
@@ -151,6 +154,6 @@ struct statistics_report {
 // A table with a single possible row is left out of Holm's family: it cannot fail,
 // and counting it would only blunt the tests of the tables that can (the standard
 // pattern has three such colour tables).
-statistics_report statistics_report_make(const dice_state& state, const roll_counts& counts);
+statistics_report statistics_report_make(const dice_settings& settings, const roll_counts& counts);
 
 } // namespace vexel

@@ -78,14 +78,18 @@ class FitMethod : public testing::TestWithParam<method_case>
 {
 };
 
-// Small tables, where the simulated p stands in for the chi-square one; the reference
-// p is the chi-square one (worked out as for ChiSquareReference), which the
-// simulation should come near without matching it.
+// Small tables, where the simulated p stands in for the chi-square one. exact_p is
+// what the simulation estimates: the probability that a table of the same N drawn
+// from the weights has a statistic at least the observed one, summed exactly over
+// every such table (in Python, cell by cell, with the statistic scaled to integers so
+// ties count). chi_square_p, worked out as for ChiSquareReference, is the
+// large-sample figure the simulation replaces, so it only has to come near.
 struct small_sample_case {
     const char* name;
     friend void PrintTo(const small_sample_case& c, std::ostream* out) { *out << c.name; }
     std::vector<std::int16_t> weights;
     std::vector<std::uint64_t> counts;
+    double exact_p;
     double chi_square_p;
 };
 
@@ -117,40 +121,23 @@ class VerdictFromP : public testing::TestWithParam<verdict_case>
 {
 };
 
-// Counts what the real roll shows, reading each colour back from the palette.
-class counting_display final : public dice_display
-{
-  public:
-    counting_display(const dice_state& state, roll_counts& counts) : state_(state), counts_(counts)
-    {
-    }
-    void set_die_text(int, std::string_view text) override { digit_ = text.at(0) - '0'; }
-    void set_die_color(int die, rgb color) override
-    {
-        const auto found = std::find(state_.palette.begin(), state_.palette.end(), color);
-        counts_.add(die, digit_, static_cast<int>(found - state_.palette.begin()));
-    }
-
-  private:
-    const dice_state& state_;
-    roll_counts& counts_;
-    int digit_ = -1;
-};
-
-// Every n-th value it hands out is 0, which draws the first possible face or colour;
-// with n = 0 it passes the seeded source through untouched.
+// Every n-th value it hands out is so small that any draw lands on the table's first
+// possible face or colour; with n = 0 it passes the seeded source through untouched.
 class favouring_random final : public random_source
 {
   public:
     favouring_random(std::uint64_t seed, int every) : inner_(seed), every_(every) {}
-    float next() override
+    std::uint64_t next() override
     {
-        const float u = inner_.next();
-        return every_ > 0 && ++taken_ % every_ == 0 ? 0.0f : u;
+        const std::uint64_t value = inner_.next();
+        return every_ > 0 && ++taken_ % every_ == 0 ? lowest_slot : value;
     }
 
   private:
-    clock_random inner_;
+    // Not 0, which the exact draw throws back for most totals: a value whose product
+    // with any table total stays below 2^64 yet above the values thrown back.
+    static constexpr std::uint64_t lowest_slot = std::uint64_t{1} << 40;
+    seeded_random inner_;
     int every_;
     int taken_ = 0;
 };
@@ -355,30 +342,42 @@ TEST_P(MonteCarlo, gives_the_same_p_each_time_near_the_chi_square_one)
     const double as_far = *first.p_value * (monte_carlo_replicates + 1);
     EXPECT_NEAR(as_far, std::round(as_far), 1e-9);
     EXPECT_GE(as_far, 1.0);
-    EXPECT_NEAR(*first.p_value, c.chi_square_p, 0.05);
-    EXPECT_EQ(first.verdict, verdict_from_p(c.chi_square_p));
+    // Four standard errors of 2,000 replicates at p = 0.5.
+    EXPECT_NEAR(*first.p_value, c.exact_p, 0.045);
+    EXPECT_NEAR(*first.p_value, c.chi_square_p, 0.1);
+    EXPECT_EQ(first.verdict, verdict_from_p(c.exact_p));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MonteCarlo,
                          testing::Values(small_sample_case{"six_sided_middling",
                                                            {six_sided.begin(), six_sided.end()},
                                                            {0, 7, 3, 5, 2, 4, 3, 0, 0, 0},
+                                                           0.5935210321287426,
                                                            0.54941595135278023},
                                          small_sample_case{"six_sided_exactly_as_weighted",
                                                            {six_sided.begin(), six_sided.end()},
                                                            {0, 4, 4, 4, 4, 4, 4, 0, 0, 0},
+                                                           1.0,
                                                            1.0},
                                          small_sample_case{"six_sided_one_face_every_time",
                                                            {six_sided.begin(), six_sided.end()},
                                                            {0, 19, 1, 1, 1, 1, 1, 0, 0, 0},
+                                                           1.769291169581032e-10,
                                                            3.3922735103714829e-13},
+                                         small_sample_case{"the_last_row_of_weight_1_not_drawn",
+                                                           {0, 0, 0, 0, 0, 0, 10, 10, 10, 1},
+                                                           {0, 0, 0, 0, 0, 0, 10, 11, 10, 0},
+                                                           0.8482793352885067,
+                                                           0.77707408361431904},
                                          small_sample_case{"eight_colours_close",
                                                            {10, 20, 30, 40, 50, 60, 70, 80},
                                                            {1, 2, 3, 3, 4, 6, 7, 10},
+                                                           0.9957285279644857,
                                                            0.99559528963948645},
                                          small_sample_case{"eight_colours_first_too_often",
                                                            {10, 20, 30, 40, 50, 60, 70, 80},
                                                            {6, 0, 1, 3, 4, 6, 7, 9},
+                                                           0.0007152346110436121,
                                                            0.0001503625514350918}),
                          case_name<small_sample_case>);
 
@@ -441,7 +440,7 @@ TEST(RowFigures, give_set_and_observed_shares_and_their_difference)
     EXPECT_EQ(none[2].difference, -0.75);
 }
 
-TEST(RollCounts, count_per_die_refuse_what_does_not_exist_and_reset)
+TEST(RollCounts, count_per_die_and_per_roll_refuse_what_does_not_exist_and_reset)
 {
     roll_counts counts;
     counts.add(1, 7, 1);
@@ -464,18 +463,30 @@ TEST(RollCounts, count_per_die_refuse_what_does_not_exist_and_reset)
     EXPECT_EQ(counts.rolls(), 0u);
     EXPECT_EQ(counts.digits(1)[7], 0u);
     EXPECT_EQ(counts.colors(3)[7], 0u);
+
+    // A roll of two dice leaves die 3 as it was, whatever its slot holds.
+    roll rolled;
+    rolled.dice_count = 2;
+    rolled.dice = {die_face{4, 6}, die_face{9, 0}, die_face{2, 3}};
+    counts.add(rolled);
+    EXPECT_EQ(counts.rolls(), 1u);
+    EXPECT_EQ(counts.digits(1)[4], 1u);
+    EXPECT_EQ(counts.colors(1)[6], 1u);
+    EXPECT_EQ(counts.digits(2)[9], 1u);
+    EXPECT_EQ(counts.colors(2)[0], 1u);
+    EXPECT_EQ(counts.draws(3), 0u);
 }
 
 TEST(StatisticsReport, a_die_of_one_digit_and_one_colour_shows_it_every_time)
 {
-    auto state = startup_state(0x102030);
-    state.dice_count = 1;
-    state.face_weights[0] = {0, 0, 0, 0, 0, 0, 0, 40, 0, 0};
-    state.color_weights[0] = {0, 1, 0, 0, 0, 0, 0, 0};
+    dice_settings settings;
+    ASSERT_TRUE(settings.dice_count_set(1));
+    ASSERT_TRUE(settings.face_weights_set(1, {0, 0, 0, 0, 0, 0, 0, 40, 0, 0}));
+    ASSERT_TRUE(settings.color_weights_set(1, {0, 1, 0, 0, 0, 0, 0, 0}));
     roll_counts counts;
     add_times(counts, 1, 7, 1, 50);
 
-    const auto report = statistics_report_make(state, counts);
+    const auto report = statistics_report_make(settings, counts);
     EXPECT_EQ(report.rolls, 50u);
     ASSERT_EQ(report.tables.size(), 2u);
     const auto& digits = report.tables[0];
@@ -495,9 +506,8 @@ TEST(StatisticsReport, a_die_of_one_digit_and_one_colour_shows_it_every_time)
 
 TEST(StatisticsReport, adjusts_over_the_tables_that_can_fail_and_reads_verdicts_from_that)
 {
-    auto state = startup_state(0x102030);
-    state.dice_count = 3;
-    state.face_weights[2] = {0, 100, 0, 0, 0, 0, 0, 0, 0, 0};
+    dice_settings settings;
+    ASSERT_TRUE(settings.face_weights_set(3, {0, 100, 0, 0, 0, 0, 0, 0, 0, 0}));
     roll_counts counts;
     // Die 1: p = 0.0622 and die 2: p = 0.0285 alone (ChiSquareReference's figures);
     // every colour table and die 3's digits have one possible row and cannot fail, and
@@ -512,7 +522,7 @@ TEST(StatisticsReport, adjusts_over_the_tables_that_can_fail_and_reads_verdicts_
     add_times(counts, 3, 1, 0, 20);
     counts.add(3, 1, 4);
 
-    const auto report = statistics_report_make(state, counts);
+    const auto report = statistics_report_make(settings, counts);
     ASSERT_EQ(report.tables.size(), 6u);
     const auto& digits_2 = report.tables[2];
     EXPECT_EQ(digits_2.fit.verdict, fit_verdict::borderline);
@@ -532,22 +542,21 @@ TEST(StatisticsReport, adjusts_over_the_tables_that_can_fail_and_reads_verdicts_
 
 TEST_P(RolledDice, the_report_tells_a_fair_source_from_a_favouring_one)
 {
-    auto state = startup_state(0x102030);
-    state.face_weights = {face_table{0, 10, 20, 30, 40, 50, 60, 70, 80, 90},
-                          face_table{100, 1, 0, 100, 50, 5, 0, 0, 0, 100}, six_sided};
-    state.color_weights = {color_table{5, 10, 20, 40, 80, 100, 60, 30},
-                           color_table{0, 100, 0, 0, 0, 0, 0, 50},
-                           color_table{1, 1, 1, 1, 1, 1, 1, 1}};
-    face_cumulative_make(state);
-    color_cumulative_make(state);
+    const std::array<face_table, dice_max> faces{face_table{0, 10, 20, 30, 40, 50, 60, 70, 80, 90},
+                                                 face_table{100, 1, 0, 100, 50, 5, 0, 0, 0, 100},
+                                                 six_sided};
+    const std::array<color_table, dice_max> colours{color_table{5, 10, 20, 40, 80, 100, 60, 30},
+                                                    color_table{0, 100, 0, 0, 0, 0, 0, 50},
+                                                    color_table{1, 1, 1, 1, 1, 1, 1, 1}};
+    const auto settings = dice_settings::make(3, standard_interval_ms, faces, colours);
+    ASSERT_TRUE(settings);
     roll_counts counts;
-    counting_display display(state, counts);
     favouring_random source(20260402, GetParam().favour_every);
     constexpr int rolls = 60'000;
     for (int i = 0; i < rolls; ++i)
-        dice_roll(state, source, display);
+        counts.add(dice_roll(*settings, source));
 
-    const auto report = statistics_report_make(state, counts);
+    const auto report = statistics_report_make(*settings, counts);
     EXPECT_EQ(report.rolls, static_cast<std::uint64_t>(rolls));
     ASSERT_EQ(report.tables.size(), 6u);
     for (const auto& table : report.tables) {
