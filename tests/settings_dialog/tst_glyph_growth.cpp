@@ -14,7 +14,7 @@
 // grow; and the scale cannot be applied twice in one process.
 #include "dialog_controls.h"
 #include "display_scale.h"
-#include "japanese_font.h"
+#include "layout_font.h"
 #include "look_checks.h"
 #include "main_window.h"
 #include "settings_dialog.h"

@@ -5,10 +5,10 @@
 
 #include "announcer.h"
 #include "dice_state.h"
-#include "japanese_font.h"
+#include "layout_font.h"
 #include "label_style.h"
 #include "twips.h"
-#include "up_down.h"
+#include "arrow_spinner.h"
 #include "weight_table.h"
 
 #include <QGroupBox>
@@ -53,9 +53,9 @@ QLabel* interval_display(QWidget* dialog)
     return label;
 }
 
-UpDown* interval_spinner(QWidget* dialog)
+ArrowSpinner* interval_spinner(QWidget* dialog)
 {
-    auto* const spinner = placed(new UpDown(dialog), QStringLiteral("interval_spinner"),
+    auto* const spinner = placed(new ArrowSpinner(dialog), QStringLiteral("interval_spinner"),
                                  twips_rect(2400, 720, 240, 375));
     spinner->setRange(vexel::interval_min_ms, vexel::interval_max_ms);
     spinner->setSingleStep(vexel::interval_step_ms);
