@@ -277,3 +277,21 @@ TEST(ParameterLoad, unopenable_paths_change_nothing)
         EXPECT_EQ(interval, 700);
     }
 }
+
+// A file that opens but cannot be read (the kernel refuses to read this process's
+// memory at address 0) is a failed read, told apart from one that does not open,
+// at the first number, in the system's words.
+TEST(ParameterLoad, a_file_that_cannot_be_read_changes_nothing)
+{
+    const auto before = distinct_state();
+    auto state = before;
+    int interval = 700;
+    const auto error = parameter_load("/proc/self/mem", state, interval);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->problem, cannot_read);
+    EXPECT_EQ(error->number, 1);
+    EXPECT_EQ(error->cause, file_cause::other);
+    EXPECT_FALSE(error->detail.empty());
+    EXPECT_EQ(state, before);
+    EXPECT_EQ(interval, 700);
+}

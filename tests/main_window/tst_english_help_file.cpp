@@ -160,11 +160,11 @@ void TestEnglishHelpFile::help_names_the_settings_dialog_as_it_shows_itself_data
     QTest::newRow("standard settings button") << "standard_button" << QByteArray("text");
     QTest::newRow("apply button") << "apply_button" << QByteArray("text");
     QTest::newRow("cancel button") << "cancel_button" << QByteArray("text");
-    QTest::newRow("a face table") << "die1_faces" << QByteArray("title");
-    QTest::newRow("a colour table") << "die1_colors" << QByteArray("title");
-    QTest::newRow("fine bar column") << "die1_faces_fine_header" << QByteArray("text");
-    QTest::newRow("weight column") << "die1_faces_value_header" << QByteArray("text");
-    QTest::newRow("share column") << "die1_faces_share_header" << QByteArray("text");
+    QTest::newRow("a face table") << "die_1_faces" << QByteArray("title");
+    QTest::newRow("a colour table") << "die_1_colors" << QByteArray("title");
+    QTest::newRow("fine bar column") << "die_1_faces_fine_header" << QByteArray("text");
+    QTest::newRow("weight column") << "die_1_faces_value_header" << QByteArray("text");
+    QTest::newRow("share column") << "die_1_faces_share_header" << QByteArray("text");
 }
 
 void TestEnglishHelpFile::help_names_the_settings_dialog_as_it_shows_itself()

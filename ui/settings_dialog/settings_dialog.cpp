@@ -4,11 +4,11 @@
 #include "settings_dialog.h"
 
 #include "announcer.h"
-#include "dice_state.h"
-#include "layout_font.h"
-#include "label_style.h"
-#include "twips.h"
 #include "arrow_spinner.h"
+#include "dice_state.h"
+#include "label_style.h"
+#include "layout_font.h"
+#include "twips.h"
 #include "weight_table.h"
 
 #include <QGroupBox>
@@ -120,7 +120,8 @@ SettingsDialog::SettingsDialog(const vexel::dice_state& state, int interval_ms, 
         face_tables_.at(vexel::die_index(die)) = new WeightTable(die, WeightKind::face, this);
         color_tables_.at(vexel::die_index(die)) = new WeightTable(die, WeightKind::color, this);
         for (const WeightKind kind : {WeightKind::face, WeightKind::color})
-            connect(&table(die, kind), &WeightTable::spoken, row_announcer_, &Announcer::announce);
+            connect(&table(die, kind), &WeightTable::announcement_requested, row_announcer_,
+                    &Announcer::announce);
     }
 
     connect(apply_button_, &QPushButton::clicked, this, &SettingsDialog::apply);
