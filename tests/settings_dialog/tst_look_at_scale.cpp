@@ -136,7 +136,7 @@ void TestLookAtScale::focus_shows_plainly_data()
     const std::vector<std::pair<const char*, const char*>> controls = {
         {"START", "start_stop_button"},      {"option ２個", "dice_count_2"},
         {"button 設定する", "apply_button"}, {"coarse slider", "die_1_faces_slider(3)"},
-        {"fine bar", "die_1_faces_fine(3)"},  {"interval spinner", "interval_spinner"},
+        {"fine bar", "die_1_faces_fine(3)"}, {"interval spinner", "interval_spinner"},
     };
     for (const auto& [what, name] : controls) {
         QTest::addRow("%s, light", what) << QString::fromLatin1(name) << false;

@@ -252,7 +252,7 @@ class TestSettingsDialog : public QObject
         QTest::addRow("cancel_button") << "cancel_button"
                                        << "キャンセル" << QRect(360, 16, 65, 57);
         QTest::addRow("die_3_colors") << "die_3_colors"
-                                     << "DICE3(背景色)" << QRect(536, 288, 257, 169);
+                                      << "DICE3(背景色)" << QRect(536, 288, 257, 169);
         QTest::addRow("fine-bar header over die 3's colours")
             << "die_3_colors_fine_header"
             << "微調整" << QRect(536 + 120, 288 + 16, 49, 17);
@@ -531,8 +531,8 @@ class TestSettingsDialog : public QObject
         };
         rows("die_1_faces");
         expected << find<QWidget>(dialog, "apply_button") << find<QWidget>(dialog, "cancel_button");
-        for (const QString& stem :
-             QStringList{"die_1_colors", "die_2_faces", "die_3_faces", "die_2_colors", "die_3_colors"})
+        for (const QString& stem : QStringList{"die_1_colors", "die_2_faces", "die_3_faces",
+                                               "die_2_colors", "die_3_colors"})
             rows(stem);
         expected << find<QWidget>(dialog, "interval_spinner")
                  << find<QWidget>(dialog, "standard_button");
@@ -677,7 +677,7 @@ class TestSettingsDialog : public QObject
         QCOMPARE(slider_values(dialog, "die_1_faces"),
                  (QList<int>{1, 50, 50, 50, 50, 50, 50, 0, 0, 0}));
         QCOMPARE(rates(dialog, "die_1_faces"), (QStringList{"0.3", "16.6", "16.6", "16.6", "16.6",
-                                                           "16.6", "16.6", "0.0", "0.0", "0.0"}));
+                                                            "16.6", "16.6", "0.0", "0.0", "0.0"}));
     }
 
     void setting_a_slider_to_its_own_value_writes_nothing()
