@@ -4,9 +4,10 @@
 #include "command_line.h"
 #include "display_check.h"
 #include "display_scale.h"
-#include "japanese_font.h"
+#include "layout_font.h"
 #include "main_window.h"
 #include "program_language.h"
+#include "window_place.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -29,8 +30,8 @@ int main(int argc, char* argv[])
     // screen: its client area and the menu bar on top, about a line of the menu
     // font high with its margins. Each other window fits itself as it opens.
     const int menu_twips = (QFontMetrics(QApplication::font("QMenuBar")).height() + 8) * 15;
-    display_scale_apply(display_scale_fitting(MainWindow::client_size + QSize(0, menu_twips),
-                                              nullptr, command_line.scale() * desktop_scale));
+    display_scale_apply(window_scale_fitting(MainWindow::client_size + QSize(0, menu_twips),
+                                             nullptr, command_line.scale() * desktop_scale));
     MainWindow window;
     window.show();
     if (command_line.file())

@@ -14,7 +14,10 @@ namespace vexel
 // replacement under the writer all report it this way, and the windows turn it into
 // the words the user reads.
 enum class file_problem {
-    cannot_open,       // missing, a folder or not a regular file, no permission, a failed read
+    cannot_open,       // the file itself: missing, a folder or not a regular file, no permission
+    cannot_read,       // reading the open file failed
+    cannot_reach,      // the path to a file to save: a folder or link on the way failed
+    cannot_create,     // the new file beside the one to replace could not be made
     cannot_write,      // a write, the flush or the final rename failed; the old file is whole
     write_protected,   // an existing file this process may not write; it is left as it was
     may_be_incomplete, // writing a file in place failed after its old content was gone

@@ -148,7 +148,7 @@ replacement replace(const save_target& target, std::string_view bytes,
     const int fd = create_temporary(folder, calls, temp);
     if (fd < 0) {
         const int error = errno;
-        return {os_error(file_problem::cannot_open, error), folder_refusal(error)};
+        return {os_error(file_problem::cannot_create, error), folder_refusal(error)};
     }
 
     const auto abandon = [&](int error, bool still_open) {

@@ -127,7 +127,7 @@ std::optional<file_error> numbers_read(std::FILE* file, raw_settings& staged)
     for (int k = 1; k <= parameter_count; ++k) {
         std::int16_t value = 0;
         if (const auto problem = reader.next(value)) {
-            file_error error = *problem == file_problem::cannot_open
+            file_error error = *problem == file_problem::cannot_read
                                    ? os_error(*problem, reader.read_errno())
                                    : file_error{*problem};
             error.number = k;

@@ -47,7 +47,7 @@ int parameter_reader::get()
 
 file_problem parameter_reader::end_of_input()
 {
-    return read_errno_ != 0 ? file_problem::cannot_open : file_problem::ends_early;
+    return read_errno_ != 0 ? file_problem::cannot_read : file_problem::ends_early;
 }
 
 std::optional<file_problem> parameter_reader::next(std::int16_t& value)
@@ -72,7 +72,7 @@ std::optional<file_problem> parameter_reader::next(std::int16_t& value)
     if (digits == 0)
         return file_problem::not_a_number;
     if (c == EOF && read_errno_ != 0)
-        return file_problem::cannot_open;
+        return file_problem::cannot_read;
     if (c != ',' && !is_line_end(c) && c != EOF)
         return file_problem::not_a_number;
 

@@ -28,7 +28,7 @@ class parameter_reader
     explicit parameter_reader(std::FILE* file) : file_(file) {}
 
     // The next number, or the problem that stopped it: ends_early, not_a_number, or
-    // cannot_open when the system failed to read (read_errno() then says why).
+    // cannot_read when the system failed to read (read_errno() then says why).
     std::optional<file_problem> next(std::int16_t& value);
 
     // The line the last number stood on, or where the last problem was found.

@@ -61,20 +61,20 @@ std::optional<file_error> link_follow(descriptor& folder, const std::string& nam
                                       int& hops)
 {
     if (++hops > link_hops_max)
-        return os_error(file_problem::cannot_open, ELOOP);
+        return os_error(file_problem::cannot_reach, ELOOP);
     if (!entry_trusted(folder.get(), link))
         return shared_folder_refusal();
     std::vector<char> buffer(PATH_MAX);
     const ssize_t size = ::readlinkat(folder.get(), name.c_str(), buffer.data(), buffer.size());
     if (size < 0)
-        return os_error(file_problem::cannot_open, errno);
+        return os_error(file_problem::cannot_reach, errno);
     if (static_cast<std::size_t>(size) >= buffer.size())
-        return os_error(file_problem::cannot_open, ENAMETOOLONG);
+        return os_error(file_problem::cannot_reach, ENAMETOOLONG);
     const std::string named(buffer.data(), static_cast<std::size_t>(size));
     if (named.front() == '/') {
         folder = descriptor(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
         if (!folder)
-            return os_error(file_problem::cannot_open, errno);
+            return os_error(file_problem::cannot_reach, errno);
     }
     names_push_front(names, named);
     return std::nullopt;
@@ -99,12 +99,12 @@ std::optional<file_error> save_target_find(const std::filesystem::path& path, sa
 {
     const std::string& text = path.native();
     if (text.empty())
-        return os_error(file_problem::cannot_open, ENOENT);
+        return os_error(file_problem::cannot_reach, ENOENT);
     std::deque<std::string> names;
     names_push_front(names, text);
     descriptor folder(::open(text.front() == '/' ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!folder)
-        return os_error(file_problem::cannot_open, errno);
+        return os_error(file_problem::cannot_reach, errno);
     int hops = 0;
     while (!names.empty()) {
         const std::string name = std::move(names.front());
@@ -114,7 +114,7 @@ std::optional<file_error> save_target_find(const std::filesystem::path& path, sa
             // The file itself: a link, or whatever the save will find there.
             if (::fstatat(folder.get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
                 if (errno != ENOENT)
-                    return os_error(file_problem::cannot_open, errno);
+                    return os_error(file_problem::cannot_reach, errno);
                 found = save_target{std::move(folder), name, std::nullopt};
                 return std::nullopt;
             }
@@ -130,16 +130,16 @@ std::optional<file_error> save_target_find(const std::filesystem::path& path, sa
                 continue;
             }
             if (errno != ENOTDIR)
-                return os_error(file_problem::cannot_open, errno);
+                return os_error(file_problem::cannot_reach, errno);
             if (::fstatat(folder.get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
-                return os_error(file_problem::cannot_open, errno);
+                return os_error(file_problem::cannot_reach, errno);
             if (!S_ISLNK(status.st_mode))
-                return os_error(file_problem::cannot_open, ENOTDIR);
+                return os_error(file_problem::cannot_reach, ENOTDIR);
         }
         if (auto refused = link_follow(folder, name, status, names, hops))
             return refused;
     }
-    return os_error(file_problem::cannot_open, ENOENT); // a link names at least one name
+    return os_error(file_problem::cannot_reach, ENOENT); // a link names at least one name
 }
 
 } // namespace vexel

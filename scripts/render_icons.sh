@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 
 # Renders the program's icon from its SVG source into the PNGs the repository
-# carries (ui/toolkit/icons/vexel-<size>.png). The build only uses the committed
+# carries (ui/toolkit/windows/icons/vexel-<size>.png). The build only uses the committed
 # PNGs, so this runs only after the SVG changes. Needs librsvg2-bin and
 # imagemagick, which `scripts/deps.sh icons` installs.
 #
@@ -12,7 +12,7 @@
 # full colour and anti-aliasing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-icons=ui/toolkit/icons
+icons=ui/toolkit/windows/icons
 svg=$icons/vexel.svg
 
 scripts/deps.sh icons

@@ -51,11 +51,20 @@ suite build
 fuzz_seconds=${FUZZ_SECONDS:-60}
 if [ "$fuzz_seconds" -gt 0 ]; then
   mkdir -p build-fuzz
+  # Only an input written after this stamp is a find of this run.
+  touch build-fuzz/fuzz.started
   if scripts/fuzz.sh "$fuzz_seconds" >build-fuzz/fuzz.log 2>&1; then
     echo "fuzzing: ${fuzz_seconds} s, $(grep -o 'stat::number_of_executed_units: *[0-9]*' build-fuzz/fuzz.log | grep -o '[0-9]*$') inputs, nothing found"
   else
     tail -n 40 build-fuzz/fuzz.log
-    echo "fuzzing found a failing input: see build-fuzz/artifacts/" >&2
+    mapfile -t found < <(find build-fuzz/artifacts -type f -newer build-fuzz/fuzz.started 2>/dev/null)
+    if [ "${#found[@]}" -gt 0 ]; then
+      echo "fuzzing found a failing input: ${found[*]}" >&2
+    else
+      reason=$(grep -m 1 '^fuzz\.sh: ' build-fuzz/fuzz.log | sed 's/^fuzz\.sh: //' || true)
+      echo "fuzzing did not run to its end and wrote no input: ${reason:-the fuzzer stopped}" \
+        "(see build-fuzz/fuzz.log)" >&2
+    fi
     exit 1
   fi
 fi

@@ -20,24 +20,16 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+# The shared polling comes from the source tree, which the bench leaves untouched.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                "scripts", "lib"))
+from polling import PATIENCE, wait_for  # noqa: E402
+
 sys.stdout.reconfigure(line_buffering=True)
 
-PATIENCE = 30.0
 SCREEN_READER_KEY = ["org.gnome.desktop.a11y.applications", "screen-reader-enabled"]
 TICKS_PER_SECOND = os.sysconf("SC_CLK_TCK")
-
-
-def wait_for(probe, patience=PATIENCE):
-    deadline = time.monotonic() + patience
-    while time.monotonic() < deadline:
-        try:
-            result = probe()
-        except Exception:  # an object may vanish or not exist yet between polls
-            result = None
-        if result:
-            return result
-        time.sleep(0.1)
-    return None
 
 
 def applications():

@@ -5,8 +5,8 @@
 // for the least window of the same shape, alternately, on whatever display the
 // environment names. Prints one line per run: "<program> <ticks> <milliseconds>".
 //   tick_count [rounds]
-#include "japanese_font.h"
 #include "japanese_translation.h"
+#include "layout_font.h"
 #include "least_window.h"
 #include "main_window.h"
 

@@ -25,8 +25,8 @@
 // bench/report.sh run it on an Xvfb of their own.
 // Exits 1 when a window does not go away on closing or memory grows past the goal.
 //   churn [CYCLES]    (300 by default, after the warm-up)
-#include "japanese_font.h"
 #include "japanese_translation.h"
+#include "layout_font.h"
 #include "main_window.h"
 #include "settings_dialog.h"
 #include "version_window.h"

@@ -19,6 +19,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <tuple>
 #include <unistd.h>
 
 using namespace vexel;
@@ -128,7 +129,7 @@ TEST_P(FailingSave, keeps_the_old_file_and_leaves_no_temporary_file)
 
 INSTANTIATE_TEST_SUITE_P(
     Calls, FailingSave,
-    testing::Values(failed_call{"create", failing_calls::call::create, ENOSPC, cannot_open},
+    testing::Values(failed_call{"create", failing_calls::call::create, ENOSPC, cannot_create},
                     failed_call{"fchown", failing_calls::call::fchown, EIO, cannot_write},
                     failed_call{"fchmod", failing_calls::call::fchmod, EPERM, cannot_write},
                     failed_call{"write_part_way", failing_calls::call::write, ENOSPC, cannot_write},
@@ -166,25 +167,28 @@ TEST(FileReplace, a_file_size_limit_hit_part_way_keeps_the_old_file)
 
 TEST(FileReplace, targets_that_cannot_be_a_file_fail_cleanly)
 {
+    EXPECT_EQ(file_replace("", new_text)->problem, cannot_reach);
     EXPECT_EQ(file_replace("", new_text)->cause, file_cause::not_found);
     temp_folder folder;
     std::filesystem::create_directory(folder / "a folder.pmr");
     ASSERT_EQ(::mkfifo((folder / "pipe.pmr").c_str(), 0600), 0);
     std::filesystem::create_symlink("loop.pmr", folder / "loop.pmr");
-    const std::vector<std::pair<std::string, file_cause>> targets = {
-        {"missing/x.pmr", file_cause::not_found},
-        {"a folder.pmr", file_cause::is_folder},
-        {"a folder.pmr/", file_cause::is_folder},
-        {"pipe.pmr", file_cause::other},
-        {"loop.pmr", file_cause::too_many_links},
-        {"pipe.pmr/x.pmr", file_cause::not_found},
-        {std::string(NAME_MAX + 1, 'x'), file_cause::name_too_long},
+    // Where the path cannot be walked the problem says so; where it leads to something
+    // that is not a file, that thing cannot be opened as one.
+    const std::vector<std::tuple<std::string, file_problem, file_cause>> targets = {
+        {"missing/x.pmr", cannot_reach, file_cause::not_found},
+        {"a folder.pmr", cannot_open, file_cause::is_folder},
+        {"a folder.pmr/", cannot_open, file_cause::is_folder},
+        {"pipe.pmr", cannot_open, file_cause::other},
+        {"loop.pmr", cannot_reach, file_cause::too_many_links},
+        {"pipe.pmr/x.pmr", cannot_reach, file_cause::not_found},
+        {std::string(NAME_MAX + 1, 'x'), cannot_reach, file_cause::name_too_long},
     };
-    for (const auto& [name, cause] : targets) {
+    for (const auto& [name, problem, cause] : targets) {
         SCOPED_TRACE(name);
         const auto error = file_replace(folder / name, new_text);
         ASSERT_TRUE(error.has_value());
-        EXPECT_EQ(error->problem, cannot_open);
+        EXPECT_EQ(error->problem, problem);
         EXPECT_EQ(error->cause, cause);
         // The system's words only where no cause of its own says it.
         EXPECT_EQ(error->detail.empty(), cause != file_cause::other);
@@ -329,8 +333,8 @@ INSTANTIATE_TEST_SUITE_P(
                           write_protected, false},
         unprivileged_save{"writable_file_in_folder_555", owner::user, 0555, owner::user, 0644,
                           std::nullopt, true},
-        unprivileged_save{"new_file_in_folder_555", owner::user, 0555, owner::user, 0, cannot_open,
-                          false},
+        unprivileged_save{"new_file_in_folder_555", owner::user, 0555, owner::user, 0,
+                          cannot_create, false},
         // Renaming over one's own file is allowed in a sticky folder, so it stays atomic.
         unprivileged_save{"own_file_in_sticky_folder_of_root", owner::root, 01777, owner::user,
                           0644, std::nullopt, false},

@@ -265,3 +265,19 @@ TEST(ParameterLoad, unopenable_paths_change_nothing)
         EXPECT_EQ(settings, before);
     }
 }
+
+// A file that opens but cannot be read (the kernel refuses to read this process's
+// memory at address 0) is a failed read, told apart from one that does not open,
+// at the first number, in the system's words.
+TEST(ParameterLoad, a_file_that_cannot_be_read_changes_nothing)
+{
+    const auto before = distinct_settings();
+    auto settings = before;
+    const auto error = parameter_load("/proc/self/mem", settings);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->problem, cannot_read);
+    EXPECT_EQ(error->number, 1);
+    EXPECT_EQ(error->cause, file_cause::other);
+    EXPECT_FALSE(error->detail.empty());
+    EXPECT_EQ(settings, before);
+}

@@ -54,17 +54,8 @@ check "started from PATH, the program's folder is current" program_folder_curren
 # The manual: found where man looks for section 6, rendered without a warning from
 # groff, and naming the installed help file, so it cannot drift from the layout.
 manual=$root/share/man/man6/vexel.6.gz
-man_text() { LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$manual" 2>/dev/null; }
-man_quiet() {
-  local warnings
-  warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
-    man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null)
-  [ -z "$warnings" ] || { echo "$warnings"; return 1; }
-}
 check "manual page installed in section 6" gzip -t "$manual"
-check "manual page renders without warnings" man_quiet
-# man_section <heading>: the lines of one section of the rendered page.
-man_section() { man_text | awk -v heading="$1" '/^[A-Z]/ { inside = ($0 == heading) } inside'; }
+check "manual page renders without warnings" man_quiet "$manual"
 # Every option and argument that the program's own --help lists ("--scale <N>" is
 # written "--scale N" in the manual), so the two cannot drift apart.
 help_entries() {
@@ -75,12 +66,12 @@ mapfile -t entries < <(help_entries)
 check "the program's --help lists its options and FILE" test "${#entries[@]}" -ge 4
 for option in "${entries[@]}"; do
   check "manual page explains $option under OPTIONS" \
-    grep -qxE -- "\s+$option(\s.*)?" <(man_section OPTIONS)
+    grep -qxE -- "\s+$option(\s.*)?" <(man_section "$manual" OPTIONS)
 done
 check "manual page gives exit status 2 for usage errors" \
-  grep -qxE "\s+2\s+Usage error.*" <(man_section "EXIT STATUS")
+  grep -qxE "\s+2\s+Usage error.*" <(man_section "$manual" "EXIT STATUS")
 check "manual page names the installed help file" \
-  grep -qF "/usr/$program_dir/vexel.hlp" <(man_text)
+  grep -qF "/usr/$program_dir/vexel.hlp" <(man_text "$manual")
 
 desktop=$root/share/applications/$app_id.desktop
 check "desktop entry installed" test -f "$desktop"

@@ -13,16 +13,8 @@
 set -euo pipefail
 build=$1 source=$2 app_id=$3 program_dir=$4
 
-scratch=$(mktemp -d "$build/install-languages.XXXXXX")
-trap 'rm -rf "$scratch"' EXIT
-stage=$scratch/stage
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "PASS: $*"; }
-check() { # check <description> <command...>
-  local what=$1; shift
-  if "$@"; then pass "$what"; else fail "$what"; fi
-}
+source "$(dirname "$0")/setup.sh"
+stage=$work/stage
 
 # Kana, kanji, Japanese punctuation and full-width forms, as UTF-8 for grep -P.
 japanese='[\x{3000}-\x{30FF}\x{4E00}-\x{9FFF}\x{FF00}-\x{FFEF}]'
@@ -45,15 +37,6 @@ check "Japanese help is Japanese" has_japanese "$root/$program_dir/vexel.hlp"
 # Japanese locale. Both render without a warning from groff.
 english_manual=$root/share/man/man6/vexel.6.gz
 japanese_manual=$root/share/man/ja/man6/vexel.6.gz
-man_text() { LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$1" 2>/dev/null; }
-man_quiet() {
-  local warnings
-  warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
-    man --warnings -E UTF-8 -l -Tutf8 -Z "$1" 2>&1 >/dev/null)
-  [ -z "$warnings" ] || { echo "$warnings"; return 1; }
-}
-# man_section <manual> <heading>: the lines of one section of the rendered page.
-man_section() { man_text "$1" | awk -v heading="$2" '/^[^ ]/ { inside = ($0 == heading) } inside'; }
 for manual in "$english_manual" "$japanese_manual"; do
   check "${manual#"$root"/} installed" gzip -t "$manual"
   check "${manual#"$root"/} renders without warnings" man_quiet "$manual"
@@ -119,4 +102,4 @@ check "installed program answers --help in English under LANG=en_US.UTF-8" \
 check "installed program answers --help in Japanese under LANG=ja_JP.UTF-8" \
   grep -q "ダイスを振ります" <(help_in LANG=ja_JP.UTF-8)
 
-[ "$failures" -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }
+checks_end

@@ -23,15 +23,8 @@
 set -euo pipefail
 build=$1 source=$2 epoch=$3 epoch_from=$4 program_dir=$5
 
-out=$(mktemp -d "$build/install-reproducible.XXXXXX")
-trap 'rm -rf "$out"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "PASS: $*"; }
-check() { # check <description> <command...>
-  local what=$1; shift
-  if "$@"; then pass "$what"; else fail "$what"; fi
-}
+source "$(dirname "$0")/setup.sh"
+out=$work
 
 echo "SOURCE_DATE_EPOCH of the build: $epoch ($(date -u -d "@$epoch" '+%F %T') UTC), from: $epoch_from"
 if [ "$epoch_from" = commit ]; then
@@ -171,4 +164,4 @@ late=$(awk -v epoch="$epoch" '$4 + 0 > epoch + 0 { print $1 }' "$out/stage-first
 [ -z "$late" ] || echo "later than SOURCE_DATE_EPOCH: $late"
 check "every installed time is at most SOURCE_DATE_EPOCH" test -z "$late"
 
-[ "$failures" -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }
+checks_end

@@ -5,12 +5,12 @@
 run and listed before the script fails, polling with patience, and walking the
 program's AT-SPI tree."""
 
-import time
+import os
+import sys
 
-# How long to wait for something on the program's or a screen reader's side: a
-# window opening, a caption changing, a line spoken. Generous, as the machine may be
-# busy; nothing here is a measure of speed.
-PATIENCE = 30.0
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                "scripts", "lib"))
+from polling import PATIENCE, wait_for  # noqa: E402,F401  (shared with the bench)
 
 failures = []
 
@@ -30,21 +30,6 @@ def checks_end():
         return 1
     print("all checks passed")
     return 0
-
-
-def wait_for(probe, patience=PATIENCE):
-    """Polls probe until it returns something true, or None when time runs out."""
-    deadline = time.monotonic() + patience
-    while True:
-        try:
-            result = probe()
-        except Exception:  # an object may vanish or not exist yet between polls
-            result = None
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            return None
-        time.sleep(0.05)
 
 
 def fresh(acc):

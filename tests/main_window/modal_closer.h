@@ -27,3 +27,12 @@ class ModalCloser : public QObject
 
     QTimer poll_;
 };
+
+// The file command whose failure a warning box reports.
+enum class FileCommand { load, save };
+
+// Checks that closer saw exactly one box, the warning of a failed command on path:
+// its icon, its title (the menu entry's), the headline of that command, the file, and
+// the reason, or the start of it. Check QTest::currentTestFailed() after it.
+void file_warning_verify(const ModalCloser& closer, FileCommand command, const QString& path,
+                         const QString& reason);

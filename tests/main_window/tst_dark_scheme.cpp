@@ -154,7 +154,7 @@ void TestDarkScheme::readout_numbers_stand_out_from_their_fields_data()
         for (int die = 1; die <= vexel::dice_max; ++die) {
             for (const bool faces : {true, false}) {
                 const QString stem =
-                    QStringLiteral("die%1_%2").arg(die).arg(faces ? "faces" : "colors");
+                    QStringLiteral("die_%1_%2").arg(die).arg(faces ? "faces" : "colors");
                 QStringList names;
                 for (int r = 0; r < (faces ? vexel::face_count : vexel::color_count); ++r) {
                     names << QStringLiteral("%1_value(%2)").arg(stem).arg(r)

@@ -156,7 +156,7 @@ class TestDesktopFont : public QObject
             add(Window::settings, QString::fromLatin1(name));
         for (int die = 1; die <= vexel::dice_max; ++die) {
             for (const char* table : {"faces", "colors"}) {
-                const QString stem = QStringLiteral("die%1_%2").arg(die).arg(QLatin1String(table));
+                const QString stem = QStringLiteral("die_%1_%2").arg(die).arg(QLatin1String(table));
                 add(Window::settings, stem);
                 for (const char* header : {"_fine_header", "_value_header", "_share_header"})
                     add(Window::settings, stem + QLatin1String(header));

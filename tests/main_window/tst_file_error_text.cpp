@@ -32,8 +32,11 @@ void TestFileErrorText::each_problem_and_cause_has_its_reason_data()
     using enum vexel::file_cause;
 
     // Without a cause of their own, the problems read as they always have.
-    QTest::newRow("cannot open") << cannot_open << other << 0
-                                 << QStringLiteral("ファイルを開けません。");
+    // Opening, reading, walking the path and making the new file all fail alike.
+    for (const auto& [problem, name] :
+         {std::pair{cannot_open, "cannot open"}, std::pair{cannot_read, "cannot read"},
+          std::pair{cannot_reach, "cannot reach"}, std::pair{cannot_create, "cannot create"}})
+        QTest::newRow(name) << problem << other << 0 << QStringLiteral("ファイルを開けません。");
     QTest::newRow("cannot write") << cannot_write << other << 0
                                   << QStringLiteral("ファイルに書き込めません。");
     QTest::newRow("write protected") << write_protected << other << 0
@@ -66,6 +69,9 @@ void TestFileErrorText::each_problem_and_cause_has_its_reason_data()
         {"too many links", too_many_links, QStringLiteral("シンボリックリンクが多すぎます。")},
     };
     const std::pair<vexel::file_problem, const char*> steps[] = {{cannot_open, "cannot open"},
+                                                                 {cannot_read, "cannot read"},
+                                                                 {cannot_reach, "cannot reach"},
+                                                                 {cannot_create, "cannot create"},
                                                                  {cannot_write, "cannot write"}};
     for (const auto& [name_of_cause, cause, reason] : causes) {
         for (const auto& [problem, name_of_problem] : steps) {

@@ -152,13 +152,9 @@ void TestFileOpen::refused_named_file_warns_and_keeps_the_start_up_state()
 
     window_->settings_file_open(path);
 
-    QCOMPARE(closer.seen, 1);
-    QCOMPARE(closer.icon, QMessageBox::Warning);
-    QCOMPARE(closer.title, QStringLiteral("設定呼出"));
-    QVERIFY2(closer.text.startsWith(QStringLiteral("設定ファイルを読み込めませんでした。")),
-             qPrintable(closer.text));
-    QVERIFY2(closer.text.contains(path), qPrintable(closer.text));
-    QVERIFY2(closer.text.contains(reason), qPrintable(closer.text));
+    file_warning_verify(closer, FileCommand::load, path, reason);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(in_start_up_state(*window_));
 }
 
@@ -262,10 +258,10 @@ void TestFileOpen::dropped_file_that_cannot_be_read_warns_as_the_load_command_do
     QCOMPARE(closer.seen, 0);
     QTRY_COMPARE(closer.seen, 1);
 
-    QCOMPARE(closer.title, QStringLiteral("設定呼出"));
-    QVERIFY2(closer.text.contains(path), qPrintable(closer.text));
-    QVERIFY2(closer.text.contains(QStringLiteral("1 行目の値が範囲外です。")),
-             qPrintable(closer.text));
+    file_warning_verify(closer, FileCommand::load, path,
+                        QStringLiteral("1 行目の値が範囲外です。"));
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(in_start_up_state(*window_));
 }
 

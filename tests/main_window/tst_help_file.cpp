@@ -1,17 +1,33 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
+// Both help files, Japanese and English: where the build puts them, what they hold,
+// that they name the menus, the settings dialog and the colours as the program in
+// their language shows and speaks them, and that the help viewer shows the edition
+// of the language in force. Every check runs once for each edition it concerns.
 #include "dice_settings.h"
 #include "help_links.h"
+#include "help_viewer.h"
+#include "main_window.h"
+#include "main_window_helpers.h"
+#include "program_language.h"
 #include "share_speech.h"
+#include "die_colors.h"
+#include "weight_kind.h"
 
+#include <QAction>
+#include <QDir>
 #include <QFile>
-#include <QGuiApplication>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
-#include <QSet>
-#include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextDocument>
 #include <QtTest>
+#include <initializer_list>
+
+Q_DECLARE_METATYPE(ProgramLanguage)
 
 namespace
 {
@@ -22,41 +38,111 @@ QByteArray file_read(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QTextDocument* help_document(QObject* parent)
+QString help_file_name(ProgramLanguage language)
 {
-    auto* document = new QTextDocument(parent);
-    document->setHtml(QString::fromUtf8(file_read(QStringLiteral(HELP_SOURCE))));
-    return document;
+    return language == ProgramLanguage::english ? QStringLiteral("vexel.en.hlp")
+                                                : QStringLiteral("vexel.hlp");
+}
+
+const char* language_name(ProgramLanguage language)
+{
+    return language == ProgramLanguage::english ? "English" : "Japanese";
+}
+
+// The help file of language as the repository holds it.
+QString help_html(ProgramLanguage language)
+{
+    return QString::fromUtf8(
+        file_read(QStringLiteral(HELP_SOURCE_FOLDER "/") + help_file_name(language)));
+}
+
+// Its text as the help viewer shows it.
+QString help_text(ProgramLanguage language)
+{
+    QTextDocument document;
+    document.setHtml(help_html(language));
+    return document.toPlainText();
+}
+
+// How each edition quotes what the program shows or says: 「設定」, “Settings”.
+QString quoted(ProgramLanguage language, const QString& words)
+{
+    return (language == ProgramLanguage::english ? QStringLiteral("“%1”")
+                                                 : QStringLiteral("「%1」"))
+        .arg(words);
+}
+
+constexpr std::initializer_list<ProgramLanguage> both = {ProgramLanguage::japanese,
+                                                         ProgramLanguage::english};
+
+// The column "language" and a row for each edition named.
+void editions_data(std::initializer_list<ProgramLanguage> languages = both)
+{
+    QTest::addColumn<ProgramLanguage>("language");
+    for (const ProgramLanguage language : languages)
+        QTest::newRow(language_name(language)) << language;
 }
 
 } // namespace
 
-// The help file that the program ships: where the build puts it and what it holds.
 class TestHelpFile : public QObject
 {
     Q_OBJECT
 
   private slots:
+    void cleanup();
+    void build_puts_the_help_file_beside_the_program_data() { editions_data(); }
     void build_puts_the_help_file_beside_the_program();
+    void english_help_holds_no_japanese_data() { editions_data({ProgramLanguage::english}); }
+    void english_help_holds_no_japanese();
+    void every_link_leads_to_a_topic_in_the_file_data() { editions_data(); }
     void every_link_leads_to_a_topic_in_the_file();
     void help_covers_each_topic_data();
     void help_covers_each_topic();
+    void help_names_every_menu_entry_as_the_menus_show_it_data() { editions_data(); }
+    void help_names_every_menu_entry_as_the_menus_show_it();
+    void help_names_the_settings_dialog_as_it_shows_itself_data();
+    void help_names_the_settings_dialog_as_it_shows_itself();
+    void example_file_is_the_start_up_settings_data() { editions_data(); }
     void example_file_is_the_start_up_settings();
+    void colours_have_the_names_the_program_speaks_data() { editions_data(); }
     void colours_have_the_names_the_program_speaks();
+    void weight_rows_are_quoted_as_the_program_speaks_them_data()
+    {
+        editions_data({ProgramLanguage::japanese});
+    }
     void weight_rows_are_quoted_as_the_program_speaks_them();
+    void viewer_shows_the_help_of_the_language_in_force_data();
+    void viewer_shows_the_help_of_the_language_in_force();
 };
+
+void TestHelpFile::cleanup()
+{
+    program_language_install(ProgramLanguage::japanese);
+}
 
 void TestHelpFile::build_puts_the_help_file_beside_the_program()
 {
-    const QByteArray source = file_read(QStringLiteral(HELP_SOURCE));
+    QFETCH(ProgramLanguage, language);
+    const QByteArray source = help_html(language).toUtf8();
     QVERIFY(!source.isEmpty());
-    QCOMPARE(file_read(QStringLiteral(HELP_BESIDE_PROGRAM)), source);
+    QCOMPARE(file_read(QStringLiteral(HELP_FOLDER "/") + help_file_name(language)), source);
+}
+
+void TestHelpFile::english_help_holds_no_japanese()
+{
+    QFETCH(ProgramLanguage, language);
+    const QString html = help_html(language);
+    const QRegularExpression japanese(QStringLiteral(
+        "[\\p{Hiragana}\\p{Katakana}\\p{Han}\\x{3000}-\\x{303F}\\x{FF00}-\\x{FFEF}]"));
+    const QRegularExpressionMatch found = japanese.match(html);
+    QVERIFY2(!found.hasMatch(), qPrintable(html.mid(found.capturedStart() - 40, 80)));
 }
 
 void TestHelpFile::every_link_leads_to_a_topic_in_the_file()
 {
-    const auto [anchors, links] =
-        help_links_of(QString::fromUtf8(file_read(QStringLiteral(HELP_SOURCE))));
+    QFETCH(ProgramLanguage, language);
+    const auto [anchors, links] = help_links_of(help_html(language));
     QVERIFY(links.size() > 10);
     QVERIFY(anchors.contains(QStringLiteral("contents")));
     for (const QString& link : links) {
@@ -67,34 +153,118 @@ void TestHelpFile::every_link_leads_to_a_topic_in_the_file()
 
 void TestHelpFile::help_covers_each_topic_data()
 {
+    QTest::addColumn<ProgramLanguage>("language");
     QTest::addColumn<QString>("words");
-    QTest::newRow("what the dice show") << QStringLiteral("0 から 9 までの数字");
-    QTest::newRow("start") << QStringLiteral("START");
-    QTest::newRow("stop") << QStringLiteral("STOP");
-    QTest::newRow("what a screen reader says on STOP") << QStringLiteral("「3 赤、5、7 青」");
-    QTest::newRow("coarse slider") << QStringLiteral("スライダー");
-    QTest::newRow("fine bar") << QStringLiteral("微調整");
-    QTest::newRow("percentages") << QStringLiteral("確率");
-    QTest::newRow("guard against an all-zero table") << QStringLiteral("自動的に 1 になり");
-    QTest::newRow("standard settings") << QStringLiteral("標準の設定");
-    QTest::newRow("parameter file extension") << QStringLiteral(".pmr");
-    QTest::newRow("load failure warning") << QStringLiteral("設定呼出");
-    QTest::newRow("version window") << QStringLiteral("バージョン情報");
-    QTest::newRow("opening by double-click") << QStringLiteral("ダブルクリック");
-    QTest::newRow("opening by drag and drop") << QStringLiteral("ドラッグ＆ドロップ");
-    QTest::newRow("file named on the command line") << QStringLiteral("vexel ファイル名.pmr");
-    QTest::newRow("scale option") << QStringLiteral("--scale N");
+    struct topic {
+        const char* name;
+        const char* japanese;
+        const char* english;
+    };
+    const topic topics[] = {
+        {"what the dice show", "0 から 9 までの数字", "one digit from 0 to 9"},
+        {"start", "START", "START"},
+        {"stop", "STOP", "STOP"},
+        {"what a screen reader says on STOP", "「3 赤、5、7 青」", "“3 red, 5, 7 blue”"},
+        {"coarse slider", "スライダー", "slider"},
+        {"fine bar", "微調整", "Fine"},
+        {"percentages", "確率", "Share"},
+        {"guard against an all-zero table", "自動的に 1 になり", "becomes 1 by itself"},
+        {"standard settings", "標準の設定", "Defaults"},
+        {"parameter file extension", ".pmr", ".pmr"},
+        {"load failure warning", "設定呼出", "titled “Load Settings”"},
+        {"version window", "バージョン情報", "About Vexel"},
+        {"opening by double-click", "ダブルクリック", "Double-click"},
+        {"opening by drag and drop", "ドラッグ＆ドロップ", "Drag and drop"},
+        {"file named on the command line", "vexel ファイル名.pmr", "vexel FILE.pmr"},
+        {"scale option", "--scale N", "--scale N"},
+    };
+    for (const ProgramLanguage language : both) {
+        for (const auto& [name, japanese, english] : topics)
+            QTest::addRow("%s: %s", language_name(language), name)
+                << language
+                << QString::fromUtf8(language == ProgramLanguage::english ? english : japanese);
+    }
 }
 
 void TestHelpFile::help_covers_each_topic()
 {
+    QFETCH(ProgramLanguage, language);
     QFETCH(QString, words);
-    QVERIFY(help_document(this)->toPlainText().contains(words));
+    QVERIFY(help_text(language).contains(words));
+}
+
+void TestHelpFile::help_names_every_menu_entry_as_the_menus_show_it()
+{
+    QFETCH(ProgramLanguage, language);
+    QVERIFY(program_language_install(language));
+    MainWindow window;
+    const QString text = help_text(language);
+    QStringList named;
+    for (QAction* const bar_entry : window.menuBar()->actions()) {
+        named << bar_entry->text();
+        for (QAction* const entry : bar_entry->menu()->actions()) {
+            if (!entry->isSeparator())
+                named << entry->text();
+        }
+    }
+    QCOMPARE(named.size(), 8);
+    for (const QString& name : named)
+        QVERIFY2(text.contains(quoted(language, name)), qPrintable(name));
+}
+
+void TestHelpFile::help_names_the_settings_dialog_as_it_shows_itself_data()
+{
+    QTest::addColumn<ProgramLanguage>("language");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("property");
+    struct control {
+        const char* row;
+        const char* name;
+        const char* property;
+    };
+    const control controls[] = {
+        {"window title", "settings_dialog", "windowTitle"},
+        {"dice count frame", "dice_count_group", "title"},
+        {"interval caption", "interval_caption", "text"},
+        {"standard settings button", "standard_button", "text"},
+        {"apply button", "apply_button", "text"},
+        {"cancel button", "cancel_button", "text"},
+        {"a face table", "die_1_faces", "title"},
+        {"a colour table", "die_1_colors", "title"},
+        {"fine bar column", "die_1_faces_fine_header", "text"},
+        {"weight column", "die_1_faces_value_header", "text"},
+        {"share column", "die_1_faces_share_header", "text"},
+    };
+    for (const ProgramLanguage language : both) {
+        for (const auto& [row, name, property] : controls)
+            QTest::addRow("%s: %s", language_name(language), row)
+                << language << QString::fromLatin1(name) << QByteArray(property);
+    }
+}
+
+void TestHelpFile::help_names_the_settings_dialog_as_it_shows_itself()
+{
+    QFETCH(ProgramLanguage, language);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, property);
+    QVERIFY(program_language_install(language));
+    MainWindow window;
+    action(window, "settings_action").trigger();
+    auto* const dialog = window.findChild<QWidget*>(QStringLiteral("settings_dialog"));
+    QVERIFY(dialog);
+    const QObject* const control =
+        dialog->objectName() == name ? dialog : dialog->findChild<QObject*>(name);
+    QVERIFY(control);
+    const QString shown = control->property(property.constData()).toString();
+    QVERIFY(!shown.isEmpty());
+    QVERIFY2(help_text(language).contains(shown), qPrintable(shown));
+    dialog->close();
 }
 
 void TestHelpFile::example_file_is_the_start_up_settings()
 {
-    const QString text = help_document(this)->toPlainText();
+    QFETCH(ProgramLanguage, language);
+    const QString text = help_text(language);
     QStringList lines{QStringLiteral("3,50")};
     for (int f = 0; f <= 9; ++f)
         lines << (f >= 1 && f <= 6 ? QStringLiteral("50,50,50") : QStringLiteral("0,0,0"));
@@ -108,40 +278,76 @@ void TestHelpFile::example_file_is_the_start_up_settings()
 void TestHelpFile::colours_have_the_names_the_program_speaks()
 {
     // The colour table's rows read "<tr><td>6</td><td>赤紫</td></tr>", where a name
-    // may be followed by a remark in brackets; the sentence on what is spoken lists
-    // colours 1 to 7 as 「赤」「黄」...
-    const QString help = QString::fromUtf8(file_read(QStringLiteral(HELP_SOURCE)));
+    // may be followed by a remark in brackets (（ in Japanese, ( in English); the
+    // sentence on what is spoken lists colours 1 to 7 as 「赤」「黄」... or as “red”,
+    // “yellow”, ...
+    QFETCH(ProgramLanguage, language);
+    QVERIFY(program_language_install(language));
+    const QString help = help_html(language);
     const qsizetype start = help.indexOf(QStringLiteral("<a name=\"colors\">"));
     QVERIFY(start >= 0);
     const QString colours =
         help.mid(start, help.indexOf(QStringLiteral("</table>"), start) - start);
     QStringList table(vexel::color_count);
-    const QRegularExpression row(QStringLiteral("<tr><td>([0-7])</td><td>([^（<]+)"));
+    const QRegularExpression row(QStringLiteral("<tr><td>([0-7])</td><td>([^（(<]+)"));
     for (auto it = row.globalMatch(colours); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
-        table[match.captured(1).toInt()] = match.captured(2);
+        table[match.captured(1).toInt()] = match.captured(2).trimmed();
     }
     QStringList spoken;
-    for (std::size_t i = 0; i < vexel::color_names.size(); ++i) {
-        const std::string_view name = vexel::color_names[i];
-        spoken << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    for (int i = 0; i < vexel::color_count; ++i)
+        spoken << color_name(i);
+    if (language == ProgramLanguage::japanese) {
+        // In Japanese the program speaks the engine's own names.
+        for (std::size_t i = 0; i < vexel::color_names.size(); ++i) {
+            const std::string_view name = vexel::color_names[i];
+            QCOMPARE(spoken[static_cast<qsizetype>(i)],
+                     QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        }
     }
     QCOMPARE(table, spoken);
-    QStringList quoted;
+    QStringList listed;
     for (qsizetype i = 1; i < spoken.size(); ++i)
-        quoted << QStringLiteral("「%1」").arg(spoken[i]);
-    QVERIFY2(help.contains(quoted.join(QString())), qPrintable(quoted.join(QString())));
+        listed << quoted(language, spoken[i]);
+    const QString sentence =
+        listed.join(language == ProgramLanguage::english ? QStringLiteral(", ") : QString());
+    QVERIFY2(help.contains(sentence), qPrintable(sentence));
 }
 
 void TestHelpFile::weight_rows_are_quoted_as_the_program_speaks_them()
 {
     // The examples of what a weight row says, on focus and when moved, are the
     // program's own words for those figures.
-    const QString help = help_document(this)->toPlainText();
-    for (const QString& quoted :
-         {QStringLiteral("「%1」").arg(share_description(QStringLiteral("16.7"))),
-          QStringLiteral("「%1」").arg(share_speech(2, QStringLiteral("8.3")))})
-        QVERIFY2(help.contains(quoted), qPrintable(quoted));
+    QFETCH(ProgramLanguage, language);
+    const QString help = help_text(language);
+    for (const QString& example : {quoted(language, share_description(QStringLiteral("16.7"))),
+                                   quoted(language, share_speech(2, QStringLiteral("8.3")))})
+        QVERIFY2(help.contains(example), qPrintable(example));
+}
+
+void TestHelpFile::viewer_shows_the_help_of_the_language_in_force_data()
+{
+    QTest::addColumn<ProgramLanguage>("language");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Japanese") << ProgramLanguage::japanese << "VEXEL ヘルプ";
+    QTest::newRow("English") << ProgramLanguage::english << "Vexel Help: Contents";
+}
+
+void TestHelpFile::viewer_shows_the_help_of_the_language_in_force()
+{
+    QFETCH(ProgramLanguage, language);
+    QFETCH(QString, title);
+    QVERIFY(program_language_install(language));
+    MainWindow window;
+    window.show();
+    // The built program's folder, where both editions lie beside it.
+    QDir::setCurrent(QStringLiteral(HELP_FOLDER));
+    action(window, "help_action").trigger();
+    HelpViewer* const viewer = window.help_viewer();
+    QVERIFY(viewer);
+    QCOMPARE(QFileInfo(viewer->help_file()).fileName(), help_file_name(language));
+    QVERIFY2(viewer->browser()->toPlainText().startsWith(title),
+             qPrintable(viewer->browser()->toPlainText().left(40)));
 }
 
 QTEST_MAIN(TestHelpFile)

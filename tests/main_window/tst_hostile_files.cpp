@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QMap>
-#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
@@ -289,14 +288,9 @@ void TestHostileFiles::failure_warns_changes_nothing_and_next_commands_work()
     permissions.reset();
     limit.reset();
 
-    QCOMPARE(closer.seen, 1);
-    QCOMPARE(closer.icon, QMessageBox::Warning);
-    QCOMPARE(closer.title, saving ? QStringLiteral("設定保存") : QStringLiteral("設定呼出"));
-    const QString headline = saving ? QStringLiteral("設定ファイルを保存できませんでした。")
-                                    : QStringLiteral("設定ファイルを読み込めませんでした。");
-    QVERIFY2(closer.text.startsWith(headline), qPrintable(closer.text));
-    QVERIFY2(closer.text.contains(QDir::toNativeSeparators(path)), qPrintable(closer.text));
-    QVERIFY2(closer.text.contains(QStringLiteral("理由: ") + reason), qPrintable(closer.text));
+    file_warning_verify(closer, saving ? FileCommand::save : FileCommand::load, path, reason);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(snapshot(chosen.path()), files_before);
     QCOMPARE(current_folder(), program_folder());
     QVERIFY(before == window.state());

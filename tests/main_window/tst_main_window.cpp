@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -603,13 +602,9 @@ void TestMainWindow::failed_load_warns_and_changes_nothing()
     ModalCloser closer;
     action(window, "load_action").trigger();
 
-    QCOMPARE(closer.seen, 1);
-    QCOMPARE(closer.icon, QMessageBox::Warning);
-    QCOMPARE(closer.title, QStringLiteral("設定呼出"));
-    QVERIFY2(closer.text.startsWith(QStringLiteral("設定ファイルを読み込めませんでした。")),
-             qPrintable(closer.text));
-    QVERIFY2(closer.text.contains(path), qPrintable(closer.text));
-    QVERIFY2(closer.text.contains(reason), qPrintable(closer.text));
+    file_warning_verify(closer, FileCommand::load, path, reason);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(current_folder(), program_folder());
     QVERIFY(before == window.state());
     QCOMPARE(window.roll_interval(), 50);
@@ -626,13 +621,9 @@ void TestMainWindow::failed_save_warns_naming_the_file()
     ModalCloser closer;
     action(*fixture.window, "save_action").trigger();
 
-    QCOMPARE(closer.seen, 1);
-    QCOMPARE(closer.icon, QMessageBox::Warning);
-    QCOMPARE(closer.title, QStringLiteral("設定保存"));
-    QVERIFY2(closer.text.startsWith(QStringLiteral("設定ファイルを保存できませんでした。")),
-             qPrintable(closer.text));
-    QVERIFY(closer.text.contains(path));
-    QVERIFY(closer.text.contains(QStringLiteral("理由: ファイル")));
+    file_warning_verify(closer, FileCommand::save, path, QStringLiteral("ファイル"));
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(current_folder(), program_folder());
     QVERIFY(!QFile::exists(path));
 }

@@ -124,7 +124,7 @@ class TestScaledWindows : public QObject
         QCOMPARE(dialog->size(), QSize(797, 462) * scale);
         QCOMPARE(named<QPushButton>(*dialog, QStringLiteral("apply_button")).geometry(),
                  QRect(560, 32, 146, 114));
-        QSlider* const slider = &named<QSlider>(*dialog, QStringLiteral("die2_colors_slider(7)"));
+        QSlider* const slider = &named<QSlider>(*dialog, QStringLiteral("die_2_colors_slider(7)"));
         QCOMPARE(slider->size(), QSize(210, 34));
         QLabel* const interval = &named<QLabel>(*dialog, QStringLiteral("interval_display"));
         QCOMPARE(interval->font().pointSizeF(), 14.25 * scale);

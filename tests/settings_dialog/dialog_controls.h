@@ -18,11 +18,12 @@ template <typename T> T* find(const QObject& root, const QString& name)
     return found;
 }
 
-// The object name of an array element: "Slider1b" and 3 give "die1_colors_slider(3)".
+// The object name of a row's control: "die_1_colors_slider" and 3 give
+// "die_1_colors_slider(3)".
 QString element(const QString& name, int index);
 
-// Rows of a weight table: "1" is die 1's face table (10 rows), "1b" its colour
-// table (8 rows).
+// Rows of the weight table named stem: 8 for a colour table ("die_1_colors"), 10
+// for a face table ("die_1_faces").
 int rows_of(const QString& stem);
 
 QStringList texts_of(const QList<int>& numbers);

@@ -14,7 +14,7 @@
 // grow; and the scale cannot be applied twice in one process.
 #include "dialog_controls.h"
 #include "display_scale.h"
-#include "japanese_font.h"
+#include "layout_font.h"
 #include "look_checks.h"
 #include "main_window.h"
 #include "settings_dialog.h"
@@ -36,8 +36,8 @@ namespace
 constexpr int large = 3;
 
 // The controls whose pictures are compared, by their object names.
-const QStringList pictured = {QStringLiteral("die1_faces_slider(1)"),
-                              QStringLiteral("die1_faces_fine(1)"),
+const QStringList pictured = {QStringLiteral("die_1_faces_slider(1)"),
+                              QStringLiteral("die_1_faces_fine(1)"),
                               QStringLiteral("interval_spinner")};
 
 // The larger side of the box around the pixels of area that stand 3:1 or more from
@@ -88,7 +88,7 @@ int draw_at(qreal scale, const QString& folder)
             return 1;
     }
     QTextStream out(stdout);
-    auto* const bar = find<QScrollBar>(*dialog, QStringLiteral("die1_faces_fine(1)"));
+    auto* const bar = find<QScrollBar>(*dialog, QStringLiteral("die_1_faces_fine(1)"));
     const QImage bar_picture = bar->grab().toImage();
     out << "fine_left "
         << glyph_extent(bar_picture, scroll_bar_part(*bar, QStyle::SC_ScrollBarSubLine)) << '\n';

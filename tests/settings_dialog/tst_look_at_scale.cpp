@@ -135,8 +135,8 @@ void TestLookAtScale::focus_shows_plainly_data()
     QTest::addColumn<bool>("dark");
     const std::vector<std::pair<const char*, const char*>> controls = {
         {"START", "start_stop_button"},      {"option ２個", "dice_count_2"},
-        {"button 設定する", "apply_button"}, {"coarse slider", "die1_faces_slider(3)"},
-        {"fine bar", "die1_faces_fine(3)"},  {"interval spinner", "interval_spinner"},
+        {"button 設定する", "apply_button"}, {"coarse slider", "die_1_faces_slider(3)"},
+        {"fine bar", "die_1_faces_fine(3)"}, {"interval spinner", "interval_spinner"},
     };
     for (const auto& [what, name] : controls) {
         QTest::addRow("%s, light", what) << QString::fromLatin1(name) << false;
@@ -222,8 +222,8 @@ void TestLookAtScale::frame_lines_are_as_thick_as_the_scale_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("ダイスの数") << QStringLiteral("dice_count_group");
-    QTest::newRow("DICE1(値)") << QStringLiteral("die1_faces");
-    QTest::newRow("DICE3(背景色)") << QStringLiteral("die3_colors");
+    QTest::newRow("DICE1(値)") << QStringLiteral("die_1_faces");
+    QTest::newRow("DICE3(背景色)") << QStringLiteral("die_3_colors");
 }
 
 void TestLookAtScale::frame_lines_are_as_thick_as_the_scale()
@@ -248,7 +248,7 @@ void TestLookAtScale::frame_lines_are_as_thick_as_the_scale()
 void TestLookAtScale::slider_ticks_are_as_thick_as_the_scale()
 {
     SettingsDialog& dialog = dialog_open();
-    auto* const slider = find<QSlider>(dialog, element(QStringLiteral("die1_faces_slider"), 0));
+    auto* const slider = find<QSlider>(dialog, element(QStringLiteral("die_1_faces_slider"), 0));
     const QImage picture = slider->grab().toImage();
     const QColor background = commonest_color(picture);
     // The lowest row that crosses all eleven ticks, read as runs of marked pixels.

@@ -27,9 +27,9 @@
 namespace
 {
 
-// "die1_faces" is die 1's face table, "die1_colors" its colour table, and so on.
-const QStringList all_stems = {"die1_faces",  "die1_colors", "die2_faces",
-                               "die2_colors", "die3_faces",  "die3_colors"};
+// "die_1_faces" is die 1's face table, "die_1_colors" its colour table, and so on.
+const QStringList all_stems = {"die_1_faces",  "die_1_colors", "die_2_faces",
+                               "die_2_colors", "die_3_faces",  "die_3_colors"};
 
 QSlider* slider(const QObject& dialog, const QString& stem, int row)
 {
@@ -104,7 +104,7 @@ bool die_enabled(const QObject& dialog, int die)
     bool all = true;
     bool none = true;
     for (const QString& stem :
-         {QStringLiteral("die%1_faces").arg(die), QStringLiteral("die%1_colors").arg(die)}) {
+         {QStringLiteral("die_%1_faces").arg(die), QStringLiteral("die_%1_colors").arg(die)}) {
         const bool frame = find<QGroupBox>(dialog, stem)->isEnabled();
         all = all && frame;
         none = none && !frame;
@@ -251,10 +251,10 @@ class TestSettingsDialog : public QObject
                                       << "設定する" << QRect(280, 16, 73, 57);
         QTest::addRow("cancel_button") << "cancel_button"
                                        << "キャンセル" << QRect(360, 16, 65, 57);
-        QTest::addRow("die3_colors") << "die3_colors"
-                                     << "DICE3(背景色)" << QRect(536, 288, 257, 169);
+        QTest::addRow("die_3_colors") << "die_3_colors"
+                                      << "DICE3(背景色)" << QRect(536, 288, 257, 169);
         QTest::addRow("fine-bar header over die 3's colours")
-            << "die3_colors_fine_header"
+            << "die_3_colors_fine_header"
             << "微調整" << QRect(536 + 120, 288 + 16, 49, 17);
     }
     void the_top_band_carries_its_texts_and_places()
@@ -300,16 +300,16 @@ class TestSettingsDialog : public QObject
     void row_keys_show_full_width_faces_and_colour_swatches()
     {
         const SettingsDialog& dialog = open();
-        QCOMPARE(find<QLabel>(dialog, "die2_faces_key(0)")->text(), "０");
-        QCOMPARE(find<QLabel>(dialog, "die2_faces_key(9)")->text(), "９");
+        QCOMPARE(find<QLabel>(dialog, "die_2_faces_key(0)")->text(), "０");
+        QCOMPARE(find<QLabel>(dialog, "die_2_faces_key(9)")->text(), "９");
         const QList<QColor> fixed = {Qt::red,  Qt::yellow,  Qt::green, Qt::cyan,
                                      Qt::blue, Qt::magenta, Qt::white};
         for (int c = 1; c <= 7; ++c) {
-            const QLabel* const swatch = find<QLabel>(dialog, element("die3_colors_key", c));
+            const QLabel* const swatch = find<QLabel>(dialog, element("die_3_colors_key", c));
             QVERIFY(swatch->text().isEmpty());
             QCOMPARE(swatch->palette().color(swatch->backgroundRole()), fixed[c - 1]);
         }
-        const QLabel* const standard = find<QLabel>(dialog, "die1_colors_key(0)");
+        const QLabel* const standard = find<QLabel>(dialog, "die_1_colors_key(0)");
         QCOMPARE(standard->palette().color(standard->backgroundRole()),
                  dialog.palette().color(QPalette::Button));
     }
@@ -318,17 +318,17 @@ class TestSettingsDialog : public QObject
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("spoken");
-        QTest::addRow("face slider") << "die1_faces_slider(3)"
+        QTest::addRow("face slider") << "die_1_faces_slider(3)"
                                      << "DICE1(値) ３";
-        QTest::addRow("face fine bar") << "die1_faces_fine(3)"
+        QTest::addRow("face fine bar") << "die_1_faces_fine(3)"
                                        << "DICE1(値) ３ 微調整";
-        QTest::addRow("colour slider") << "die2_colors_slider(1)"
+        QTest::addRow("colour slider") << "die_2_colors_slider(1)"
                                        << "DICE2(背景色) 赤";
-        QTest::addRow("colour fine bar") << "die3_colors_fine(7)"
+        QTest::addRow("colour fine bar") << "die_3_colors_fine(7)"
                                          << "DICE3(背景色) 白 微調整";
-        QTest::addRow("value label reads its text") << "die2_faces_value(4)"
+        QTest::addRow("value label reads its text") << "die_2_faces_value(4)"
                                                     << "50";
-        QTest::addRow("percentage label reads its text") << "die3_colors_share(0)"
+        QTest::addRow("percentage label reads its text") << "die_3_colors_share(0)"
                                                          << "12.5";
         QTest::addRow("spinner") << "interval_spinner"
                                  << "ダイスインターバル";
@@ -358,11 +358,11 @@ class TestSettingsDialog : public QObject
         const SettingsDialog& dialog = open();
         const auto description = [&](int row) {
             QAccessibleInterface* const iface = QAccessible::queryAccessibleInterface(
-                find<QWidget>(dialog, element("die1_faces" + control, row)));
+                find<QWidget>(dialog, element("die_1_faces" + control, row)));
             return iface->text(QAccessible::Description);
         };
         QAccessibleInterface* const iface = QAccessible::queryAccessibleInterface(
-            find<QWidget>(dialog, element("die1_faces" + control, 3)));
+            find<QWidget>(dialog, element("die_1_faces" + control, 3)));
         QCOMPARE(iface->role(), role);
         QCOMPARE(iface->text(QAccessible::Name), control == "_slider"
                                                      ? QStringLiteral("DICE1(値) ３")
@@ -370,7 +370,7 @@ class TestSettingsDialog : public QObject
         QCOMPARE(description(3), QStringLiteral("10.0パーセント"));
 
         // Every row's description follows the shares, the moved row's and the others'.
-        slider(dialog, "die1_faces", 3)->setValue(80);
+        slider(dialog, "die_1_faces", 3)->setValue(80);
         QCOMPARE(description(3), QStringLiteral("15.1パーセント"));
         QCOMPARE(description(0), QStringLiteral("9.4パーセント"));
         QCOMPARE(description(9), QStringLiteral("9.4パーセント"));
@@ -381,7 +381,7 @@ class TestSettingsDialog : public QObject
         const SettingsDialog& dialog = open();
         for (const QString& control : {QStringLiteral("_slider"), QStringLiteral("_fine")}) {
             QAccessibleInterface* const iface = QAccessible::queryAccessibleInterface(
-                find<QWidget>(dialog, element("die2_colors" + control, 5)));
+                find<QWidget>(dialog, element("die_2_colors" + control, 5)));
             QAccessibleValueInterface* const value = iface->valueInterface();
             QVERIFY(value);
             QCOMPARE(value->minimumValue().toInt(), 0);
@@ -391,12 +391,12 @@ class TestSettingsDialog : public QObject
             QCOMPARE(iface->text(QAccessible::Value), "50");
         }
         // Set by a screen reader, the row moves as by a user.
-        QAccessible::queryAccessibleInterface(slider(dialog, "die2_colors", 5))
+        QAccessible::queryAccessibleInterface(slider(dialog, "die_2_colors", 5))
             ->valueInterface()
             ->setCurrentValue(90);
-        QCOMPARE(fine_bar(dialog, "die2_colors", 5)->value(), 90);
-        QCOMPARE(value_label(dialog, "die2_colors", 5)->text(), "90");
-        QCOMPARE(rate_label(dialog, "die2_colors", 5)->text(), "20.5");
+        QCOMPARE(fine_bar(dialog, "die_2_colors", 5)->value(), 90);
+        QCOMPARE(value_label(dialog, "die_2_colors", 5)->text(), "90");
+        QCOMPARE(rate_label(dialog, "die_2_colors", 5)->text(), "20.5");
     }
 
     void the_fine_bar_keys_move_the_weight_as_the_slider_keys_do_data()
@@ -417,8 +417,8 @@ class TestSettingsDialog : public QObject
         QFETCH(Qt::Key, key);
         QFETCH(int, weight);
         SettingsDialog& dialog = open();
-        QTest::keyClick(keyboard_on(dialog, element("die1_faces" + control, 2)), key);
-        QCOMPARE(slider(dialog, "die1_faces", 2)->value(), weight);
+        QTest::keyClick(keyboard_on(dialog, element("die_1_faces" + control, 2)), key);
+        QCOMPARE(slider(dialog, "die_1_faces", 2)->value(), weight);
     }
 
     void a_moved_row_speaks_its_weight_and_share_once_data()
@@ -448,8 +448,8 @@ class TestSettingsDialog : public QObject
         QFETCH(Qt::Key, key);
         QFETCH(QString, spoken);
         SettingsDialog& dialog = open();
-        table_set(dialog, "die2_faces", weights);
-        QAbstractSlider* const moved = keyboard_on(dialog, element("die2_faces" + control, 2));
+        table_set(dialog, "die_2_faces", weights);
+        QAbstractSlider* const moved = keyboard_on(dialog, element("die_2_faces" + control, 2));
         Heard heard(row_announcer());
         QVERIFY(heard.texts().isEmpty());
 
@@ -463,15 +463,15 @@ class TestSettingsDialog : public QObject
         // row that the opening, the standard settings or a screen reader's set moves.
         SettingsDialog& dialog = open();
         Heard heard(row_announcer());
-        keyboard_on(dialog, "die3_faces_slider(4)");
+        keyboard_on(dialog, "die_3_faces_slider(4)");
         find<QPushButton>(dialog, "standard_button")->click();
-        slider(dialog, "die1_colors", 2)->setValue(9);
-        fine_bar(dialog, "die2_faces", 7)->setValue(3);
-        QAccessible::queryAccessibleInterface(slider(dialog, "die3_faces", 5))
+        slider(dialog, "die_1_colors", 2)->setValue(9);
+        fine_bar(dialog, "die_2_faces", 7)->setValue(3);
+        QAccessible::queryAccessibleInterface(slider(dialog, "die_3_faces", 5))
             ->valueInterface()
             ->setCurrentValue(70);
         QCOMPARE(heard.texts(), QStringList{});
-        QTest::keyClick(slider(dialog, "die3_faces", 4), Qt::Key_Right);
+        QTest::keyClick(slider(dialog, "die_3_faces", 4), Qt::Key_Right);
         QCOMPARE(heard.texts(), QStringList{"51、15.9パーセント"});
     }
 
@@ -529,10 +529,10 @@ class TestSettingsDialog : public QObject
             for (int r = 0; r < rows_of(stem); ++r)
                 expected << slider(dialog, stem, r) << fine_bar(dialog, stem, r);
         };
-        rows("die1_faces");
+        rows("die_1_faces");
         expected << find<QWidget>(dialog, "apply_button") << find<QWidget>(dialog, "cancel_button");
-        for (const QString& stem :
-             QStringList{"die1_colors", "die2_faces", "die3_faces", "die2_colors", "die3_colors"})
+        for (const QString& stem : QStringList{"die_1_colors", "die_2_faces", "die_3_faces",
+                                               "die_2_colors", "die_3_colors"})
             rows(stem);
         expected << find<QWidget>(dialog, "interval_spinner")
                  << find<QWidget>(dialog, "standard_button");
@@ -557,7 +557,7 @@ class TestSettingsDialog : public QObject
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QSignalSpy applied(&dialog, &SettingsDialog::applied);
         for (const QString& name :
-             QStringList{"die1_faces_slider(0)", "apply_button", "cancel_button", "dice_count_2"})
+             QStringList{"die_1_faces_slider(0)", "apply_button", "cancel_button", "dice_count_2"})
             for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
                 QTest::keyClick(find<QWidget>(dialog, name), key);
         QVERIFY(dialog_);
@@ -578,35 +578,35 @@ class TestSettingsDialog : public QObject
         QStringList moved_to_80 = repeated("9.4", 10);
         moved_to_80[3] = "15.1";
         QTest::addRow("row 3 of fifties slid to 80")
-            << "die1_faces" << fifties << "_slider" << 3 << 80 << moved_to_80;
+            << "die_1_faces" << fifties << "_slider" << 3 << 80 << moved_to_80;
         QStringList fine_51 = repeated("10.0", 10);
         fine_51[3] = "10.2";
         QTest::addRow("row 3 of fifties nudged to 51")
-            << "die1_faces" << fifties << "_fine" << 3 << 51 << fine_51;
+            << "die_1_faces" << fifties << "_fine" << 3 << 51 << fine_51;
         QStringList one_of_901 = repeated("11.1", 10);
         one_of_901[0] = "0.1";
         QTest::addRow("1 among nine 100s")
-            << "die2_faces" << QList<int>(10, 100) << "_slider" << 0 << 1 << one_of_901;
-        QTest::addRow("three 1s") << "die3_faces" << QList<int>{1, 1, 0, 0, 0, 0, 0, 0, 0, 0}
+            << "die_2_faces" << QList<int>(10, 100) << "_slider" << 0 << 1 << one_of_901;
+        QTest::addRow("three 1s") << "die_3_faces" << QList<int>{1, 1, 0, 0, 0, 0, 0, 0, 0, 0}
                                   << "_fine" << 2 << 1
                                   << (QStringList{"33.3", "33.3", "33.3"} + repeated("0.0", 7));
         QTest::addRow("six faces")
-            << "die1_faces" << QList<int>{0, 50, 50, 50, 50, 50, 50, 0, 0, 50} << "_slider" << 9
+            << "die_1_faces" << QList<int>{0, 50, 50, 50, 50, 50, 50, 0, 0, 50} << "_slider" << 9
             << 0 << six_face_rates;
-        QTest::addRow("colour 0 only") << "die2_colors" << QList<int>{50, 0, 0, 0, 0, 0, 0, 70}
+        QTest::addRow("colour 0 only") << "die_2_colors" << QList<int>{50, 0, 0, 0, 0, 0, 0, 70}
                                        << "_fine" << 7 << 0 << colour_zero_rates;
         QList<int> faces_at_100(10, 100);
         faces_at_100[5] = 20;
         QTest::addRow("every face at 100")
-            << "die3_faces" << faces_at_100 << "_slider" << 5 << 100 << repeated("10.0", 10);
+            << "die_3_faces" << faces_at_100 << "_slider" << 5 << 100 << repeated("10.0", 10);
         QList<int> colours_at_100(8, 100);
         colours_at_100[0] = 60;
         QTest::addRow("every colour at 100")
-            << "die1_colors" << colours_at_100 << "_fine" << 0 << 100 << repeated("12.5", 8);
+            << "die_1_colors" << colours_at_100 << "_fine" << 0 << 100 << repeated("12.5", 8);
         const QStringList zero_among_others = {"14.3", "14.3", "14.3", "14.3",
                                                "14.3", "14.3", "0.0",  "14.3"};
         QTest::addRow("a row brought to 0 while others are not")
-            << "die3_colors" << QList<int>(8, 50) << "_fine" << 6 << 0 << zero_among_others;
+            << "die_3_colors" << QList<int>(8, 50) << "_fine" << 6 << 0 << zero_among_others;
     }
     void shares_follow_the_changed_row()
     {
@@ -633,13 +633,13 @@ class TestSettingsDialog : public QObject
         QTest::addColumn<QString>("stem");
         QTest::addColumn<QString>("control");
         QTest::addColumn<int>("row");
-        QTest::addRow("by the slider") << "die2_faces"
+        QTest::addRow("by the slider") << "die_2_faces"
                                        << "_slider" << 4;
-        QTest::addRow("by the fine bar") << "die2_faces"
+        QTest::addRow("by the fine bar") << "die_2_faces"
                                          << "_fine" << 4;
-        QTest::addRow("colour row by the slider") << "die1_colors"
+        QTest::addRow("colour row by the slider") << "die_1_colors"
                                                   << "_slider" << 7;
-        QTest::addRow("colour row by the fine bar") << "die1_colors"
+        QTest::addRow("colour row by the fine bar") << "die_1_colors"
                                                     << "_fine" << 0;
     }
     void the_last_weight_brought_to_zero_stays_at_one()
@@ -671,13 +671,13 @@ class TestSettingsDialog : public QObject
         // The guard acts on every table a row-by-row fill passes through: with row 0
         // the only weight, setting it to 0 first finds the table all zero.
         const SettingsDialog& dialog = open();
-        table_set(dialog, "die1_faces", {100, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        table_set(dialog, "die_1_faces", {100, 0, 0, 0, 0, 0, 0, 0, 0, 0});
         for (int r = 0; r < 10; ++r)
-            slider(dialog, "die1_faces", r)->setValue(six_faces[r]);
-        QCOMPARE(slider_values(dialog, "die1_faces"),
+            slider(dialog, "die_1_faces", r)->setValue(six_faces[r]);
+        QCOMPARE(slider_values(dialog, "die_1_faces"),
                  (QList<int>{1, 50, 50, 50, 50, 50, 50, 0, 0, 0}));
-        QCOMPARE(rates(dialog, "die1_faces"), (QStringList{"0.3", "16.6", "16.6", "16.6", "16.6",
-                                                           "16.6", "16.6", "0.0", "0.0", "0.0"}));
+        QCOMPARE(rates(dialog, "die_1_faces"), (QStringList{"0.3", "16.6", "16.6", "16.6", "16.6",
+                                                            "16.6", "16.6", "0.0", "0.0", "0.0"}));
     }
 
     void setting_a_slider_to_its_own_value_writes_nothing()
@@ -685,11 +685,11 @@ class TestSettingsDialog : public QObject
         // A caller may write a value label itself after a set; an unchanged set
         // must not overwrite it.
         const SettingsDialog& dialog = open();
-        value_label(dialog, "die2_colors", 3)->setText("marker");
-        rate_label(dialog, "die2_colors", 3)->setText("marker");
-        slider(dialog, "die2_colors", 3)->setValue(50);
-        QCOMPARE(value_label(dialog, "die2_colors", 3)->text(), "marker");
-        QCOMPARE(rate_label(dialog, "die2_colors", 3)->text(), "marker");
+        value_label(dialog, "die_2_colors", 3)->setText("marker");
+        rate_label(dialog, "die_2_colors", 3)->setText("marker");
+        slider(dialog, "die_2_colors", 3)->setValue(50);
+        QCOMPARE(value_label(dialog, "die_2_colors", 3)->text(), "marker");
+        QCOMPARE(rate_label(dialog, "die_2_colors", 3)->text(), "marker");
     }
 
     void choosing_a_dice_count_greys_the_dice_beyond_it_data()
@@ -705,12 +705,12 @@ class TestSettingsDialog : public QObject
         QFETCH(int, option);
         QFETCH(QList<bool>, enabled);
         SettingsDialog& dialog = open(option == 3 ? 1 : 3);
-        table_set(dialog, "die3_faces", six_faces);
+        table_set(dialog, "die_3_faces", six_faces);
         find<QRadioButton>(dialog, QStringLiteral("dice_count_%1").arg(option))->click();
         for (int die = 1; die <= 3; ++die)
             QCOMPARE(die_enabled(dialog, die), enabled[die - 1]);
-        QCOMPARE(slider_values(dialog, "die3_faces"), six_faces);
-        QCOMPARE(rates(dialog, "die3_faces"), six_face_rates);
+        QCOMPARE(slider_values(dialog, "die_3_faces"), six_faces);
+        QCOMPARE(rates(dialog, "die_3_faces"), six_face_rates);
         for (const QString& stem : all_stems)
             for (const char* header : {"_fine_header", "_value_header", "_share_header"})
                 QVERIFY(find<QLabel>(dialog, stem + header)->isEnabled());
@@ -731,17 +731,17 @@ class TestSettingsDialog : public QObject
     void rows_of_a_greyed_die_follow_program_sets()
     {
         const SettingsDialog& dialog = open(1);
-        table_set(dialog, "die3_colors", {0, 0, 40, 0, 0, 0, 0, 0});
-        slider(dialog, "die3_colors", 2)->setValue(0);
-        QCOMPARE(slider_values(dialog, "die3_colors"), (QList<int>{0, 0, 1, 0, 0, 0, 0, 0}));
-        QCOMPARE(fine_values(dialog, "die3_colors"), (QList<int>{0, 0, 1, 0, 0, 0, 0, 0}));
-        QCOMPARE(values(dialog, "die3_colors"),
+        table_set(dialog, "die_3_colors", {0, 0, 40, 0, 0, 0, 0, 0});
+        slider(dialog, "die_3_colors", 2)->setValue(0);
+        QCOMPARE(slider_values(dialog, "die_3_colors"), (QList<int>{0, 0, 1, 0, 0, 0, 0, 0}));
+        QCOMPARE(fine_values(dialog, "die_3_colors"), (QList<int>{0, 0, 1, 0, 0, 0, 0, 0}));
+        QCOMPARE(values(dialog, "die_3_colors"),
                  (QStringList{"0", "0", "1", "0", "0", "0", "0", "0"}));
-        QCOMPARE(rates(dialog, "die3_colors"),
+        QCOMPARE(rates(dialog, "die_3_colors"),
                  (QStringList{"0.0", "0.0", "100.0", "0.0", "0.0", "0.0", "0.0", "0.0"}));
-        fine_bar(dialog, "die2_faces", 9)->setValue(0);
-        QCOMPARE(slider(dialog, "die2_faces", 9)->value(), 0);
-        QCOMPARE(rate_label(dialog, "die2_faces", 0)->text(), "11.1");
+        fine_bar(dialog, "die_2_faces", 9)->setValue(0);
+        QCOMPARE(slider(dialog, "die_2_faces", 9)->value(), 0);
+        QCOMPARE(rate_label(dialog, "die_2_faces", 0)->text(), "11.1");
         QVERIFY(!die_enabled(dialog, 3));
     }
 
@@ -751,13 +751,13 @@ class TestSettingsDialog : public QObject
         QTest::addColumn<QString>("stem");
         QTest::addColumn<QList<int>>("weights");
         QTest::addRow("from one die with edited tables")
-            << 1 << "die3_faces" << QList<int>{0, 0, 0, 5, 0, 0, 0, 90, 0, 0};
+            << 1 << "die_3_faces" << QList<int>{0, 0, 0, 5, 0, 0, 0, 90, 0, 0};
         // A die whose only weight is the first row set must not keep it at 1: the
         // rows that end above 0 have to be set before the rows that end at 0.
         QTest::addRow("die 2 weighted on face 0 alone")
-            << 2 << "die2_faces" << QList<int>{100, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+            << 2 << "die_2_faces" << QList<int>{100, 0, 0, 0, 0, 0, 0, 0, 0, 0};
         QTest::addRow("die 1's colour on colour 7 alone")
-            << 3 << "die1_colors" << QList<int>{0, 0, 0, 0, 0, 0, 0, 100};
+            << 3 << "die_1_colors" << QList<int>{0, 0, 0, 0, 0, 0, 0, 100};
     }
     void standard_settings_restore_three_ordinary_dice()
     {
@@ -768,7 +768,7 @@ class TestSettingsDialog : public QObject
         find<QRadioButton>(dialog, QStringLiteral("dice_count_%1").arg(dice))->setChecked(true);
         find<QSpinBox>(dialog, "interval_spinner")->setValue(650);
         table_set(dialog, stem, weights);
-        table_set(dialog, "die1_faces", {100, 100, 0, 0, 7, 0, 0, 0, 0, 0});
+        table_set(dialog, "die_1_faces", {100, 100, 0, 0, 7, 0, 0, 0, 0, 0});
 
         find<QPushButton>(dialog, "standard_button")->click();
 
@@ -777,14 +777,14 @@ class TestSettingsDialog : public QObject
             QVERIFY(die_enabled(dialog, die));
         QCOMPARE(find<QSpinBox>(dialog, "interval_spinner")->value(), 50);
         QCOMPARE(find<QLabel>(dialog, "interval_display")->text(), "50");
-        for (const QString& face_stem : QStringList{"die1_faces", "die2_faces", "die3_faces"}) {
+        for (const QString& face_stem : QStringList{"die_1_faces", "die_2_faces", "die_3_faces"}) {
             QCOMPARE(slider_values(dialog, face_stem), six_faces);
             QCOMPARE(fine_values(dialog, face_stem), six_faces);
             QCOMPARE(values(dialog, face_stem), texts_of(six_faces));
             QCOMPARE(rates(dialog, face_stem), six_face_rates);
         }
         for (const QString& colour_stem :
-             QStringList{"die1_colors", "die2_colors", "die3_colors"}) {
+             QStringList{"die_1_colors", "die_2_colors", "die_3_colors"}) {
             QCOMPARE(slider_values(dialog, colour_stem), colour_zero_only);
             QCOMPARE(values(dialog, colour_stem), texts_of(colour_zero_only));
             QCOMPARE(rates(dialog, colour_stem), colour_zero_rates);
@@ -800,11 +800,11 @@ class TestSettingsDialog : public QObject
         // label written by hand shows whether one ran.
         SettingsDialog& dialog = open();
         find<QPushButton>(dialog, "standard_button")->click();
-        value_label(dialog, "die2_faces", 4)->setText("marker");
-        rate_label(dialog, "die3_colors", 0)->setText("marker");
+        value_label(dialog, "die_2_faces", 4)->setText("marker");
+        rate_label(dialog, "die_3_colors", 0)->setText("marker");
         find<QPushButton>(dialog, "standard_button")->click();
-        QCOMPARE(value_label(dialog, "die2_faces", 4)->text(), "marker");
-        QCOMPARE(rate_label(dialog, "die3_colors", 0)->text(), "marker");
+        QCOMPARE(value_label(dialog, "die_2_faces", 4)->text(), "marker");
+        QCOMPARE(rate_label(dialog, "die_3_colors", 0)->text(), "marker");
     }
 
     void closing_gives_the_owner_back_and_only_apply_asks_to_copy_data()

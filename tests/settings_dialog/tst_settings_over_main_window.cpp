@@ -47,8 +47,8 @@ template <std::size_t N> QList<int> listed(const std::array<std::int16_t, N>& we
 
 bool die_enabled(const QObject& dialog, int die)
 {
-    const QString faces = QStringLiteral("die%1_faces").arg(die);
-    const QString colors = QStringLiteral("die%1_colors").arg(die);
+    const QString faces = QStringLiteral("die_%1_faces").arg(die);
+    const QString colors = QStringLiteral("die_%1_colors").arg(die);
     return find<QWidget>(dialog, faces)->isEnabled() &&
            find<QWidget>(dialog, colors)->isEnabled() &&
            find<QWidget>(dialog, element(faces + "_slider", 9))->isEnabled() &&
@@ -98,13 +98,13 @@ class TestSettingsOverMainWindow : public QObject
             QVERIFY(die_enabled(dialog, die));
         QCOMPARE(find<QSpinBox>(dialog, "interval_spinner")->value(), 50);
         QCOMPARE(find<QLabel>(dialog, "interval_display")->text(), "50");
-        for (const QString& stem : QStringList{"die1_faces", "die2_faces", "die3_faces"}) {
+        for (const QString& stem : QStringList{"die_1_faces", "die_2_faces", "die_3_faces"}) {
             QCOMPARE(positions(dialog, stem, "_slider"), six_faces);
             QCOMPARE(positions(dialog, stem, "_fine"), six_faces);
             QCOMPARE(texts(dialog, stem, "_value"), texts_of(six_faces));
             QCOMPARE(texts(dialog, stem, "_share"), six_face_rates);
         }
-        for (const QString& stem : QStringList{"die1_colors", "die2_colors", "die3_colors"}) {
+        for (const QString& stem : QStringList{"die_1_colors", "die_2_colors", "die_3_colors"}) {
             QCOMPARE(positions(dialog, stem, "_slider"), colour_zero_only);
             QCOMPARE(positions(dialog, stem, "_fine"), colour_zero_only);
             QCOMPARE(texts(dialog, stem, "_value"), texts_of(colour_zero_only));
@@ -149,12 +149,12 @@ class TestSettingsOverMainWindow : public QObject
         QVERIFY(!die_enabled(dialog, 3));
         QCOMPARE(find<QSpinBox>(dialog, "interval_spinner")->value(), 300);
         QCOMPARE(find<QLabel>(dialog, "interval_display")->text(), "300");
-        QCOMPARE(positions(dialog, "die3_faces", "_slider"), listed(state.face_weights[2]));
+        QCOMPARE(positions(dialog, "die_3_faces", "_slider"), listed(state.face_weights[2]));
         QCOMPARE(
-            texts(dialog, "die3_faces", "_share"),
+            texts(dialog, "die_3_faces", "_share"),
             (QStringList{"5.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "95.0"}));
-        QCOMPARE(positions(dialog, "die2_colors", "_fine"), listed(state.color_weights[1]));
-        QCOMPARE(texts(dialog, "die2_colors", "_share"),
+        QCOMPARE(positions(dialog, "die_2_colors", "_fine"), listed(state.color_weights[1]));
+        QCOMPARE(texts(dialog, "die_2_colors", "_share"),
                  (QStringList{"0.0", "0.0", "0.0", "75.0", "0.0", "0.0", "0.0", "25.0"}));
     }
 
@@ -173,8 +173,8 @@ class TestSettingsOverMainWindow : public QObject
         const vexel::dice_state before = main_->state();
         SettingsDialog& dialog = open();
         // Edits to dice 2 and 3 made before they are switched off are kept too.
-        find<QSlider>(dialog, "die2_colors_slider(3)")->setValue(70);
-        find<QScrollBar>(dialog, "die3_faces_fine(0)")->setValue(9);
+        find<QSlider>(dialog, "die_2_colors_slider(3)")->setValue(70);
+        find<QScrollBar>(dialog, "die_3_faces_fine(0)")->setValue(9);
         find<QRadioButton>(dialog, "dice_count_1")->click();
         find<QSpinBox>(dialog, "interval_spinner")->setValue(1000);
 
@@ -207,14 +207,14 @@ class TestSettingsOverMainWindow : public QObject
     void reopening_after_cancel_shows_the_stored_values()
     {
         SettingsDialog& first = open();
-        find<QSlider>(first, "die1_faces_slider(4)")->setValue(100);
+        find<QSlider>(first, "die_1_faces_slider(4)")->setValue(100);
         find<QSpinBox>(first, "interval_spinner")->setValue(700);
         find<QPushButton>(first, "cancel_button")->click();
         settle();
 
         const SettingsDialog& second = open();
-        QCOMPARE(find<QSlider>(second, "die1_faces_slider(4)")->value(), 50);
-        QCOMPARE(find<QLabel>(second, "die1_faces_share(4)")->text(), "16.7");
+        QCOMPARE(find<QSlider>(second, "die_1_faces_slider(4)")->value(), 50);
+        QCOMPARE(find<QLabel>(second, "die_1_faces_share(4)")->text(), "16.7");
         QCOMPARE(find<QLabel>(second, "interval_display")->text(), "50");
     }
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "japanese_font.h"
+#include "layout_font.h"
 #include "program_language.h"
 
 #include <QApplication>
@@ -123,7 +123,7 @@ void TestProgramLanguage::fonts_follow_the_language()
     QFETCH(QString, family);
     QVERIFY(japanese_font_family() != QApplication::font().family());
     program_language_install(language);
-    const QFont font = japanese_font(24);
+    const QFont font = layout_font(24);
     QCOMPARE(font.family(), family);
     QCOMPARE(font.pointSize(), 24);
     QCOMPARE(font.weight(), QFont::Normal);

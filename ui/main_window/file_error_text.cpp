@@ -47,6 +47,10 @@ QString file_error_reason(const vexel::file_error& error)
     const QString cause = cause_text(error.cause);
     switch (error.problem) {
     case file_problem::cannot_open:
+    case file_problem::cannot_read:
+    case file_problem::cannot_reach:
+    case file_problem::cannot_create:
+        // The user reads the same words for each: the file could not be got at.
         return cause.isEmpty() ? FileErrorText::tr("ファイルを開けません。") : cause;
     case file_problem::cannot_write:
         return cause.isEmpty() ? FileErrorText::tr("ファイルに書き込めません。") : cause;

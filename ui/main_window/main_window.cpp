@@ -7,18 +7,18 @@
 #include "app_icon.h"
 #include "dialog_file_chooser.h"
 #include "die_colors.h"
-#include "display_scale.h"
 #include "field_colors.h"
 #include "file_chooser.h"
 #include "file_error_text.h"
 #include "help_viewer.h"
-#include "japanese_font.h"
+#include "layout_font.h"
 #include "program_language.h"
 #include "recent_folder.h"
 #include "roll_result_text.h"
 #include "settings_dialog.h"
 #include "twips.h"
 #include "version_window.h"
+#include "window_place.h"
 
 #include <QAction>
 #include <QColor>
@@ -123,7 +123,7 @@ void MainWindow::controls_create()
     auto* client = new QWidget(this);
     setCentralWidget(client);
 
-    const QFont die_font = japanese_font(die_point_size);
+    const QFont die_font = layout_font(die_point_size);
     const auto& three_dice = dice_layouts[vexel::dice_max - 1];
     for (int d = 1; d <= vexel::dice_max; ++d) {
         auto* label = new QLabel(QStringLiteral("1"), client);

@@ -4,15 +4,15 @@
 #include "label_style.h"
 
 #include "field_colors.h"
-#include "japanese_font.h"
+#include "layout_font.h"
 #include "twips.h"
 
 #include <QLabel>
 #include <algorithm>
 
-QFont gothic_font(qreal point_size)
+QFont readout_font(qreal point_size)
 {
-    QFont font = japanese_font(point_size);
+    QFont font = layout_font(point_size);
     // Digits need no shaping; skipping it makes the dialog's ~160 read-outs paint
     // markedly faster.
     font.setStyleStrategy(QFont::PreferNoShaping);
@@ -26,7 +26,7 @@ int frame_line_width()
 
 void style_readout(QLabel& label, qreal point_size)
 {
-    label.setFont(gothic_font(point_size));
+    label.setFont(readout_font(point_size));
     label.setAlignment(Qt::AlignCenter);
     label.setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label.setLineWidth(frame_line_width());

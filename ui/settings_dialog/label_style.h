@@ -7,8 +7,8 @@
 
 class QLabel;
 
-// The Japanese Gothic face that the dialog's keys and read-outs use.
-QFont gothic_font(qreal point_size);
+// The layout font of the dialog's keys and read-outs, without text shaping.
+QFont readout_font(qreal point_size);
 
 // The width of a read-out's or a swatch's single border, grown with the windows.
 int frame_line_width();

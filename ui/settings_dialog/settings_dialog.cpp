@@ -4,11 +4,11 @@
 #include "settings_dialog.h"
 
 #include "announcer.h"
+#include "arrow_spinner.h"
 #include "dice_settings.h"
-#include "japanese_font.h"
 #include "label_style.h"
+#include "layout_font.h"
 #include "twips.h"
-#include "up_down.h"
 #include "weight_table.h"
 
 #include <QGroupBox>
@@ -53,9 +53,9 @@ QLabel* interval_display(QWidget* dialog)
     return label;
 }
 
-UpDown* interval_spinner(QWidget* dialog)
+ArrowSpinner* interval_spinner(QWidget* dialog)
 {
-    auto* const spinner = placed(new UpDown(dialog), QStringLiteral("interval_spinner"),
+    auto* const spinner = placed(new ArrowSpinner(dialog), QStringLiteral("interval_spinner"),
                                  twips_rect(2400, 720, 240, 375));
     spinner->setRange(vexel::interval_min_ms, vexel::interval_max_ms);
     spinner->setSingleStep(vexel::interval_step_ms);
@@ -90,8 +90,8 @@ SettingsDialog::SettingsDialog(const vexel::dice_settings& settings, Announcer& 
     // Frames, options, buttons and column headers keep their own font, whatever
     // font the desktop sets: their captions are sized for it.
     setFont(dialog_font());
-    // 1620 twips wide rather than 1575: the Gothic face sets the caption 108 pixels
-    // wide at 9 points, and at 1575 the last letter lost its right stroke.
+    // 1620 twips wide: the Gothic face sets the caption 108 pixels wide at 9 points,
+    // and 1620 twips are those 108 pixels, the last letter's right stroke included.
     // Left-aligned, nothing moves.
     auto* const interval_caption =
         placed(new QLabel(tr("ダイスインターバル"), this), QStringLiteral("interval_caption"),
@@ -100,10 +100,9 @@ SettingsDialog::SettingsDialog(const vexel::dice_settings& settings, Announcer& 
     interval_spinner_->bind(interval_display_);
 
     const std::array<QString, vexel::dice_max> option_texts = {tr("１個"), tr("２個"), tr("３個")};
-    // Tops 315, 525 and 735 twips rather than 240, 480 and 720: the frame's line
-    // runs below its title, 270 twips down, not through it, and at 240 it crossed
-    // 「１個」. Evenly spaced, the options keep two pixels (at 1) from the lines
-    // and from each other.
+    // The frame's line runs below its title, 270 twips down, so the first option
+    // starts below it, at 315. Evenly spaced, the options keep two pixels (at 1)
+    // from the lines and from each other.
     constexpr std::array<int, vexel::dice_max> option_tops = {315, 525, 735};
     for (int count = 1; count <= vexel::dice_max; ++count) {
         auto* const option = placed(new QRadioButton(option_texts.at(count - 1), dice_count_group_),
@@ -120,7 +119,8 @@ SettingsDialog::SettingsDialog(const vexel::dice_settings& settings, Announcer& 
         face_tables_.at(vexel::die_index(die)) = new WeightTable(die, WeightKind::face, this);
         color_tables_.at(vexel::die_index(die)) = new WeightTable(die, WeightKind::color, this);
         for (const WeightKind kind : {WeightKind::face, WeightKind::color})
-            connect(&table(die, kind), &WeightTable::spoken, &row_announcer, &Announcer::announce);
+            connect(&table(die, kind), &WeightTable::announcement_requested, &row_announcer,
+                    &Announcer::announce);
     }
 
     connect(apply_button_, &QPushButton::clicked, this, &SettingsDialog::apply);

@@ -16,7 +16,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class UpDown;
+class ArrowSpinner;
 class WeightTable;
 
 // The settings dialog: the dice count, the roll interval and the face and colour
@@ -62,7 +62,7 @@ class SettingsDialog : public OwnedWindow
     vexel::dice_settings settings_;
     QGroupBox* const dice_count_group_;
     QLabel* const interval_display_;
-    UpDown* const interval_spinner_;
+    ArrowSpinner* const interval_spinner_;
     QPushButton* const standard_button_;
     QPushButton* const apply_button_;
     QPushButton* const cancel_button_;

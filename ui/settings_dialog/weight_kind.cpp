@@ -14,7 +14,7 @@ int weight_row_count(WeightKind kind)
 
 QString weight_table_stem(int die, WeightKind kind)
 {
-    return QStringLiteral("die%1_%2")
+    return QStringLiteral("die_%1_%2")
         .arg(die)
         .arg(kind == WeightKind::face ? QStringLiteral("faces") : QStringLiteral("colors"));
 }

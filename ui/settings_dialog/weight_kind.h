@@ -11,8 +11,8 @@ enum class WeightKind { face, color };
 
 int weight_row_count(WeightKind kind);
 
-// The part that the names of a table's frame and controls share: "die1_faces" for
-// die 1's faces, "die1_colors" for its colours ("die1_faces_slider(5)", ...).
+// The part that the names of a table's frame and controls share: "die_1_faces" for
+// die 1's faces, "die_1_colors" for its colours ("die_1_faces_slider(5)", ...).
 QString weight_table_stem(int die, WeightKind kind);
 
 // The frame caption, which also opens the screen-reader name of each row's controls.

@@ -44,7 +44,7 @@ QString row_name(WeightKind kind, int index)
 QLabel* face_key(QWidget* frame, int index)
 {
     auto* const key = new QLabel(row_name(WeightKind::face, index), frame);
-    key->setFont(gothic_font(key_point_size));
+    key->setFont(readout_font(key_point_size));
     key->setAlignment(Qt::AlignCenter);
     return key;
 }
@@ -52,7 +52,7 @@ QLabel* face_key(QWidget* frame, int index)
 QLabel* color_key(QWidget* frame, int index)
 {
     auto* const key = new QLabel(frame);
-    key->setFont(gothic_font(key_point_size));
+    key->setFont(readout_font(key_point_size));
     key->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     key->setLineWidth(frame_line_width());
     key->setAutoFillBackground(true);

@@ -23,7 +23,7 @@ class WeightRow
 
   public:
     // The controls become children of frame, named after the table (die, kind)
-    // with index as their element index: "die2_colors_slider(5)", "die2_colors_share(5)".
+    // with index as their element index: "die_2_colors_slider(5)", "die_2_colors_share(5)".
     WeightRow(QWidget* frame, int die, WeightKind kind, int index);
 
     SpokenSlider* slider() const { return slider_; }

@@ -148,5 +148,6 @@ void WeightTable::row_changed(int row, int weight) const
     // A change from the program (opening, standard settings) is not the user's: the
     // keyboard is elsewhere then.
     if (changed.slider()->hasFocus() || changed.fine_bar()->hasFocus())
-        emit spoken(share_speech(changed.slider()->value(), changed.share_label()->text()));
+        emit announcement_requested(
+            share_speech(changed.slider()->value(), changed.share_label()->text()));
 }

@@ -11,7 +11,7 @@
 #include <vector>
 
 // One of the dialog's six weight tables (a die's faces or its colours), in its
-// own captioned frame: the frame is this widget, named "die1_faces", "die2_colors", ...
+// own captioned frame: the frame is this widget, named "die_1_faces", "die_2_colors", ...
 //
 // A row's slider and fine bar follow each other purely through Qt's synchronous
 // valueChanged: the change handler sets both controls, and each notifies only if
@@ -21,7 +21,7 @@
 //
 // By ear: a row's slider and fine bar are described by the row's share, so the
 // screen reader says the weight and the share when either takes the keyboard; when
-// the user moves one, the table hands the new weight and share to spoken(), and Qt
+// the user moves one, the table asks for the new weight and share to be announced, and Qt
 // does not pass the bare new value on (spoken_value.h).
 class WeightTable : public QGroupBox
 {
@@ -54,7 +54,7 @@ class WeightTable : public QGroupBox
     // The user moved a row (one of its controls has the keyboard): text is what the
     // screen reader is to say, the row's new weight and share. The other rows' shares
     // change too and are not spoken.
-    void spoken(const QString& text) const;
+    void announcement_requested(const QString& text) const;
 
   private:
     const WeightRow& at(int row) const { return rows_.at(static_cast<std::size_t>(row)); }

@@ -5,7 +5,7 @@
 
 #include "app_icon.h"
 #include "display_scale.h"
-#include "japanese_font.h"
+#include "layout_font.h"
 #include "program_language.h"
 #include "twips.h"
 #include "version.h"
@@ -25,7 +25,7 @@ QLabel* text_label(QWidget* parent, const char* name, const QString& caption, qr
     auto* label = new QLabel(caption, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setAccessibleName(caption);
-    label->setFont(japanese_font(points));
+    label->setFont(layout_font(points));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(twips_rect(place.x(), place.y(), place.width(), place.height()));
     // The places fit the Japanese Gothic face; the desktop's own face, which English

@@ -17,7 +17,7 @@ void japanese_font_substitutes_register();
 // The layout font at the given point size, regular weight, enlarged with the
 // windows (twips_scale()). In English the family is the desktop's own, the
 // application's font; the Japanese faces are for the Japanese texts.
-QFont japanese_font(qreal point_size);
+QFont layout_font(qreal point_size);
 
 // The font of every caption that names no font of its own (buttons, options,
 // frames, column headers, the menus): "Sans Serif" at 9 points, the one Qt gives

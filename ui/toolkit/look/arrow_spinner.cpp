@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "up_down.h"
+#include "arrow_spinner.h"
 
 #include "scaled_style.h"
 
@@ -43,7 +43,7 @@ class ArrowsOnlyStyle : public QProxyStyle
 
 } // namespace
 
-UpDown::UpDown(QWidget* parent) : QSpinBox(parent)
+ArrowSpinner::ArrowSpinner(QWidget* parent) : QSpinBox(parent)
 {
     // Over a copy of the application's style, so the arrows grow with the windows.
     auto* const style = new ArrowsOnlyStyle(ScaledStyle::application_copy());
@@ -56,7 +56,7 @@ UpDown::UpDown(QWidget* parent) : QSpinBox(parent)
     lineEdit()->setReadOnly(true);
 }
 
-void UpDown::bind(QLabel* label)
+void ArrowSpinner::bind(QLabel* label)
 {
     label->setNum(value());
     connect(this, &QSpinBox::valueChanged, label, [label](int v) { label->setNum(v); });

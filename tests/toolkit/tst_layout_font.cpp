@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "japanese_font.h"
+#include "layout_font.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QtTest>
 
-class TestJapaneseFont : public QObject
+class TestLayoutFont : public QObject
 {
     Q_OBJECT
 
@@ -20,16 +20,16 @@ class TestJapaneseFont : public QObject
     void layout_family_resolves_to_an_installed_japanese_font();
 };
 
-void TestJapaneseFont::font_names_the_layout_family_at_the_asked_size()
+void TestLayoutFont::font_names_the_layout_family_at_the_asked_size()
 {
-    const QFont font = japanese_font(24);
+    const QFont font = layout_font(24);
     QCOMPARE(font.family(), QStringLiteral("ＭＳ Ｐゴシック"));
     QCOMPARE(font.pointSize(), 24);
     QCOMPARE(font.weight(), QFont::Normal);
     QVERIFY(!font.italic());
 }
 
-void TestJapaneseFont::layout_family_resolves_to_an_installed_japanese_font_data()
+void TestLayoutFont::layout_family_resolves_to_an_installed_japanese_font_data()
 {
     QTest::addColumn<int>("point_size");
     QTest::newRow("dice digits, 24 pt") << 24;
@@ -37,16 +37,16 @@ void TestJapaneseFont::layout_family_resolves_to_an_installed_japanese_font_data
     QTest::newRow("small labels, 9 pt") << 9;
 }
 
-void TestJapaneseFont::layout_family_resolves_to_an_installed_japanese_font()
+void TestLayoutFont::layout_family_resolves_to_an_installed_japanese_font()
 {
     QFETCH(int, point_size);
-    const QFontInfo resolved(japanese_font(point_size));
+    const QFontInfo resolved(layout_font(point_size));
     const QStringList installed = QFontDatabase::families(QFontDatabase::Japanese);
     QVERIFY2(installed.contains(resolved.family()),
              qPrintable(QStringLiteral("resolved to %1").arg(resolved.family())));
     QVERIFY(QFontDatabase::writingSystems(resolved.family()).contains(QFontDatabase::Japanese));
-    QCOMPARE(QFontMetrics(japanese_font(point_size)).inFont(QChar(0x30B4)), true); // ゴ
+    QCOMPARE(QFontMetrics(layout_font(point_size)).inFont(QChar(0x30B4)), true); // ゴ
 }
 
-QTEST_MAIN(TestJapaneseFont)
-#include "tst_japanese_font.moc"
+QTEST_MAIN(TestLayoutFont)
+#include "tst_layout_font.moc"

@@ -11,12 +11,12 @@ class QLabel;
 // by a separate label beside it rather than in an edit field of its own. Built on
 // QSpinBox so that keyboard stepping, auto-repeat, the wheel and the screen
 // reader's spin-box role with its value all come from Qt.
-class UpDown : public QSpinBox
+class ArrowSpinner : public QSpinBox
 {
     Q_OBJECT
 
   public:
-    explicit UpDown(QWidget* parent = nullptr);
+    explicit ArrowSpinner(QWidget* parent = nullptr);
 
     // label shows the value from now on, whoever changes it.
     void bind(QLabel* label);

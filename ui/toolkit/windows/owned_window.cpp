@@ -5,7 +5,9 @@
 
 #include "app_icon.h"
 #include "dialog_role.h"
+#include "display_scale.h"
 #include "twips.h"
+#include "window_place.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -61,6 +63,19 @@ void fixed_size_hints_clean(QWidget& window)
 }
 
 } // namespace
+
+QWidget* owned_window_build(QSize client_twips, QWidget* owner,
+                            const std::function<QWidget*()>& build)
+{
+    const qreal scale = window_scale_fitting(client_twips, owner, twips_scale());
+    QWidget* window = nullptr;
+    {
+        const TwipsScaleScope at(scale);
+        window = build();
+    }
+    display_scale_window_adopt(*window, scale);
+    return window;
+}
 
 OwnedWindow::OwnedWindow(QWidget* owner, const QString& name, const QString& title,
                          int client_width, int client_height)

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "japanese_font.h"
+#include "layout_font.h"
 
 #include "program_language.h"
 #include "twips.h"
@@ -26,7 +26,7 @@ void japanese_font_substitutes_register()
     Q_UNUSED(registered);
 }
 
-QFont japanese_font(qreal point_size)
+QFont layout_font(qreal point_size)
 {
     japanese_font_substitutes_register();
     QFont font(program_language() == ProgramLanguage::english ? QGuiApplication::font().family()

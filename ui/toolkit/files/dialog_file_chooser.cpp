@@ -3,8 +3,8 @@
 
 #include "dialog_file_chooser.h"
 
-#include "display_scale.h"
 #include "recent_folder.h"
+#include "window_place.h"
 
 #include <utility>
 

@@ -9,13 +9,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QProxyStyle>
-#include <QScreen>
 #include <QStyle>
 #include <QWidget>
-#include <QWindow>
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -130,36 +126,6 @@ QPixmap scaled_picture(const QPixmap& picture)
     return picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
-QMargins window_frame_estimate(const QWidget* near)
-{
-    if (near) {
-        const QWindow* const handle = near->window()->windowHandle();
-        if (handle && handle->isVisible()) {
-            const QMargins frame = handle->frameMargins();
-            if (frame.top() > 0)
-                return frame;
-        }
-    }
-    return {8, 40, 8, 8};
-}
-
-qreal display_scale_fitting(QSize client_twips, const QWidget* near, qreal scale)
-{
-    const QScreen* const screen = near ? near->screen() : QGuiApplication::primaryScreen();
-    if (!screen || client_twips.isEmpty())
-        return scale;
-    const QRect area = screen->availableGeometry();
-    const QMargins frame = window_frame_estimate(near);
-    const qreal room_width = area.width() - frame.left() - frame.right() - 0.5;
-    const qreal room_height = area.height() - frame.top() - frame.bottom() - 0.5;
-    const qreal fitting =
-        std::min(room_width * 15 / client_twips.width(), room_height * 15 / client_twips.height());
-    if (fitting >= scale)
-        return scale;
-    // Below a tenth nothing could be read; such a screen gets that tenth.
-    return std::max(std::floor(fitting * 100) / 100, 0.1);
-}
-
 void display_scale_window_adopt(QWidget& window, qreal scale)
 {
     const qreal ratio = scale / twips_scale();
@@ -188,28 +154,4 @@ void display_scale_window_adopt(QWidget& window, qreal scale)
     style->setParent(&window);
     for (QWidget* widget : widgets)
         widget->setStyle(style);
-}
-
-void window_inside_place(QWidget& window, const QWidget* over)
-{
-    const QScreen* const screen = over ? over->screen() : window.screen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    const QMargins frame = window_frame_estimate(over ? over : &window);
-    const QSize room = area.size().shrunkBy(frame);
-    if (window.minimumSize() != window.maximumSize() &&
-        (window.width() > room.width() || window.height() > room.height()))
-        window.resize(window.size().boundedTo(room).expandedTo(window.minimumSize()));
-    const QSize outer = window.size().grownBy(frame);
-    QPoint place = window.frameGeometry().topLeft();
-    if (over) {
-        const QRect owner = over->window()->frameGeometry();
-        place = owner.center() - QPoint(outer.width() / 2, outer.height() / 2);
-    }
-    place.setX(std::clamp(place.x(), area.left(),
-                          std::max(area.left(), area.right() + 1 - outer.width())));
-    place.setY(std::clamp(place.y(), area.top(),
-                          std::max(area.top(), area.bottom() + 1 - outer.height())));
-    window.move(place);
 }

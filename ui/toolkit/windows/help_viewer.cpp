@@ -18,7 +18,7 @@
 HelpViewer::HelpViewer(QString help_file, QWidget* parent)
     : QWidget(parent, Qt::Window), help_file_(std::move(help_file))
 {
-    setObjectName(QStringLiteral("HelpViewer"));
+    setObjectName(QStringLiteral("help_viewer"));
     setWindowTitle(tr("VEXEL ヘルプ"));
     setWindowIcon(app_icon());
 
@@ -26,7 +26,7 @@ HelpViewer::HelpViewer(QString help_file, QWidget* parent)
     back_ = new QPushButton(tr("戻る"), this);
     forward_ = new QPushButton(tr("進む"), this);
     browser_ = new QTextBrowser(this);
-    browser_->setObjectName(QStringLiteral("HelpText"));
+    browser_->setObjectName(QStringLiteral("help_text"));
     browser_->setAccessibleName(tr("ヘルプの本文"));
     browser_->setOpenExternalLinks(false);
     back_->setEnabled(false);

@@ -20,7 +20,7 @@ qreal twips_scale();
 
 // While one lives, twips() and the layout fonts convert at another scale: a window
 // that would not fit its screen at the program's scale is built under one, at the
-// largest scale that fits (display_scale_fitting in display_scale.h).
+// largest scale that fits (window_scale_fitting in window_place.h).
 class TwipsScaleScope
 {
   public:

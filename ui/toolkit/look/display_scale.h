@@ -5,9 +5,7 @@
 
 #include "twips.h"
 
-#include <QMargins>
 #include <QPixmap>
-#include <QSize>
 #include <QtGlobal>
 
 class QWidget;
@@ -32,24 +30,7 @@ qreal desktop_scale_take_over();
 // blurred, so a small icon keeps its sharp look.
 QPixmap scaled_picture(const QPixmap& picture);
 
-// The largest scale, at most scale (the scale in force by default), at which a
-// window whose client area is client_twips (in twips) fits, title bar and frame
-// included, the available area of the screen that near is on (the primary screen
-// when near is null). The client is lround(t * scale / 15) pixels wide for t twips,
-// so the answer leaves half a pixel for the rounding, and it is floored to 1/100.
-qreal display_scale_fitting(QSize client_twips, const QWidget* near, qreal scale = twips_scale());
-
-// The frame and title bar the window manager puts around a window, in Qt's pixels:
-// those of near's window when it is on screen and framed, otherwise a generous guess
-// (a 40-pixel title bar and 8-pixel borders) for a window not yet shown.
-QMargins window_frame_estimate(const QWidget* near);
-
 // Gives window, built at scale under a TwipsScaleScope, the application's fonts
 // and the style's sizes at that scale rather than at the program's, for every
 // control whose font the window did not set itself.
 void display_scale_window_adopt(QWidget& window, qreal scale);
-
-// Moves window so that its frame lies inside the available area of the screen
-// that over is on, centred over over's window when given; a window that may be
-// resized is first made small enough for that area.
-void window_inside_place(QWidget& window, const QWidget* over);

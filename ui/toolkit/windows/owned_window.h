@@ -3,16 +3,16 @@
 
 #pragma once
 
-#include "display_scale.h"
-
 #include <QPointer>
+#include <QSize>
 #include <QWidget>
+#include <functional>
 #include <utility>
 
 // A window that the main window owns, such as the settings dialog and the version
 // window: it stays in front of its owner, has the program's icon and a fixed frame
-// with only a close box, and is deleted when it closes. From its load until it
-// closes the owner takes no input. It takes the keyboard as it opens: without a
+// with only a close box, and is deleted when it closes. From the moment it is
+// shown until it closes the owner takes no input. It takes the keyboard as it opens: without a
 // window manager to give a new window the focus, keys would go on reaching the
 // disabled owner, and Enter would not press the window's default button.
 // It opens inside the available area of its owner's screen, centred over the
@@ -26,9 +26,9 @@ class OwnedWindow : public QWidget
     OwnedWindow(QWidget* owner, const QString& name, const QString& title, int client_width,
                 int client_height);
 
-    // For the window's load: disables the owner, and the window stays usable.
+    // For the window about to be shown: disables the owner, and the window stays usable.
     void owner_disable();
-    // The window's unload, when it closes by any way: enables the owner again.
+    // When the window closes by any way: enables the owner again.
     void owner_enable();
 
     void showEvent(QShowEvent* event) override;
@@ -39,18 +39,18 @@ class OwnedWindow : public QWidget
     bool placed_ = false;
 };
 
-// A new Window (an OwnedWindow with a static client_size in twips) for owner,
-// built at the largest scale, up to the program's, at which it fits the screen
-// that owner is on. arguments come before the owner in Window's constructor.
+// Runs build, which makes a window whose client area is client_twips (in twips) for
+// owner, at the largest scale, up to the program's, at which that window fits the
+// screen that owner is on, and gives the window the fonts and style of that scale.
+QWidget* owned_window_build(QSize client_twips, QWidget* owner,
+                            const std::function<QWidget*()>& build);
+
+// A new Window (an OwnedWindow with a static client_size in twips) for owner, built
+// by owned_window_build. arguments come before the owner in Window's constructor.
 template <typename Window, typename... Arguments>
 Window* owned_window_make(QWidget* owner, Arguments&&... arguments)
 {
-    const qreal scale = display_scale_fitting(Window::client_size, owner);
-    Window* window = nullptr;
-    {
-        const TwipsScaleScope at(scale);
-        window = new Window(std::forward<Arguments>(arguments)..., owner);
-    }
-    display_scale_window_adopt(*window, scale);
-    return window;
+    return static_cast<Window*>(owned_window_build(Window::client_size, owner, [&]() -> QWidget* {
+        return new Window(std::forward<Arguments>(arguments)..., owner);
+    }));
 }

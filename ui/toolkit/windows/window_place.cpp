@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2026 The Vexel developers
+// SPDX-License-Identifier: MIT
+
+#include "window_place.h"
+
+#include <QGuiApplication>
+#include <QPoint>
+#include <QRect>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+
+QMargins window_frame_estimate(const QWidget* near)
+{
+    if (near) {
+        const QWindow* const handle = near->window()->windowHandle();
+        if (handle && handle->isVisible()) {
+            const QMargins frame = handle->frameMargins();
+            if (frame.top() > 0)
+                return frame;
+        }
+    }
+    return {8, 40, 8, 8};
+}
+
+qreal window_scale_fitting(QSize client_twips, const QWidget* near, qreal scale)
+{
+    const QScreen* const screen = near ? near->screen() : QGuiApplication::primaryScreen();
+    if (!screen || client_twips.isEmpty())
+        return scale;
+    const QRect area = screen->availableGeometry();
+    const QMargins frame = window_frame_estimate(near);
+    const qreal room_width = area.width() - frame.left() - frame.right() - 0.5;
+    const qreal room_height = area.height() - frame.top() - frame.bottom() - 0.5;
+    const qreal fitting =
+        std::min(room_width * 15 / client_twips.width(), room_height * 15 / client_twips.height());
+    if (fitting >= scale)
+        return scale;
+    // Below a tenth nothing could be read; such a screen gets that tenth.
+    return std::max(std::floor(fitting * 100) / 100, 0.1);
+}
+
+void window_inside_place(QWidget& window, const QWidget* over)
+{
+    const QScreen* const screen = over ? over->screen() : window.screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QMargins frame = window_frame_estimate(over ? over : &window);
+    const QSize room = area.size().shrunkBy(frame);
+    if (window.minimumSize() != window.maximumSize() &&
+        (window.width() > room.width() || window.height() > room.height()))
+        window.resize(window.size().boundedTo(room).expandedTo(window.minimumSize()));
+    const QSize outer = window.size().grownBy(frame);
+    QPoint place = window.frameGeometry().topLeft();
+    if (over) {
+        const QRect owner = over->window()->frameGeometry();
+        place = owner.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    }
+    place.setX(std::clamp(place.x(), area.left(),
+                          std::max(area.left(), area.right() + 1 - outer.width())));
+    place.setY(std::clamp(place.y(), area.top(),
+                          std::max(area.top(), area.bottom() + 1 - outer.height())));
+    window.move(place);
+}
