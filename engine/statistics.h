@@ -138,8 +138,9 @@ struct table_report {
     table_kind kind = table_kind::digits;
     std::vector<row_figures> rows;
     fit_result fit;
-    // Holm-adjusted over the tables of the report that take part in it; the verdict
-    // is read from it, or is fit.verdict when there is nothing to adjust.
+    // Holm-adjusted over the tables of the report that take part in it (a table with
+    // one possible row keeps its p of 1); the verdict is read from it, or is
+    // fit.verdict when there is no p at all.
     std::optional<double> adjusted_p;
     fit_verdict verdict = fit_verdict::too_few_draws;
 };
