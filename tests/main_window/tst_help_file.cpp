@@ -6,13 +6,13 @@
 // their language shows and speaks them, and that the help viewer shows the edition
 // of the language in force. Every check runs once for each edition it concerns.
 #include "dice_settings.h"
+#include "die_colors.h"
 #include "help_links.h"
 #include "help_viewer.h"
 #include "main_window.h"
 #include "main_window_helpers.h"
 #include "program_language.h"
 #include "share_speech.h"
-#include "die_colors.h"
 #include "weight_kind.h"
 
 #include <QAction>
