@@ -23,6 +23,8 @@ packages=(
   qt6-tools-dev
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  # bench/report.sh measures the command-line rolls against numpy's weighted draw
+  python3-numpy
   # the formatting rule (scripts/format.sh)
   clang-format
   # the program's Japanese captions
