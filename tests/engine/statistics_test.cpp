@@ -25,7 +25,7 @@ template <typename Case> std::string case_name(const testing::TestParamInfo<Case
     return info.param.name;
 }
 
-// The reference figures come from the pyenv Python's mpmath (40 digits), with the
+// The reference figures come from mpmath (40 digits), with the
 // statistic summed exactly in fractions and the rows of weight 0 dropped:
 //
 //   python3 -c "from fractions import Fraction as F; import mpmath as m; m.mp.dps=40;
@@ -36,7 +36,9 @@ template <typename Case> std::string case_name(const testing::TestParamInfo<Case
 //           m.nstr(m.gammainc(m.mpf(len(k)-1)/2,m.mpf(x.numerator)/x.denominator/2,
 //                             m.inf,regularized=True),17))"
 //
-// which is what scipy.stats.chisquare(f_obs, f_exp) computes, to more digits.
+// Debian 12's scipy 1.10.1, scipy.stats.chisquare(f_obs, f_exp) over the same rows
+// with f_exp = n * weight / total, gives the same statistics and p-values to 14
+// significant digits.
 struct reference_case {
     const char* name;
     friend void PrintTo(const reference_case& c, std::ostream* out) { *out << c.name; }
