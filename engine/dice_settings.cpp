@@ -85,22 +85,31 @@ bool dice_settings::interval_set(int interval_ms)
     return true;
 }
 
-bool dice_settings::face_weights_set(int die, const face_table& weights)
+namespace
+{
+
+template <std::size_t N>
+bool table_set(std::array<weighted_table<N>, dice_max>& tables, int die,
+               const std::array<std::int16_t, N>& weights)
 {
     if (!dice_count_in_range(die) || !weights_usable(weights))
         return false;
-    if (faces_[die_index(die)].weights != weights)
-        faces_[die_index(die)].weights_set(weights);
+    // Setting the weights a table already has leaves its running totals alone.
+    if (tables[die_index(die)].weights != weights)
+        tables[die_index(die)].weights_set(weights);
     return true;
+}
+
+} // namespace
+
+bool dice_settings::face_weights_set(int die, const face_table& weights)
+{
+    return table_set(faces_, die, weights);
 }
 
 bool dice_settings::color_weights_set(int die, const color_table& weights)
 {
-    if (!dice_count_in_range(die) || !weights_usable(weights))
-        return false;
-    if (colors_[die_index(die)].weights != weights)
-        colors_[die_index(die)].weights_set(weights);
-    return true;
+    return table_set(colors_, die, weights);
 }
 
 bool dice_settings::same_dice(const dice_settings& other) const
