@@ -5,12 +5,12 @@
 // it names the menus and colours as the English program does, and that the help
 // viewer shows the edition of the language in force.
 #include "dice_settings.h"
+#include "die_colors.h"
 #include "help_links.h"
 #include "help_viewer.h"
 #include "main_window.h"
 #include "main_window_helpers.h"
 #include "program_language.h"
-#include "weight_kind.h"
 
 #include <QAction>
 #include <QFile>
