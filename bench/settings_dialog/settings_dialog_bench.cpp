@@ -49,7 +49,7 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// From the menu command until the dialog is shown, filled from the dice state.
+// From the menu command until the dialog is shown, filled from the settings.
 double opening(MainWindow& main)
 {
     auto* const command = main.findChild<QAction*>(QStringLiteral("settings_action"));

@@ -40,8 +40,9 @@ QLabel& die(const MainWindow& window, int d)
 
 void dice_count_set(MainWindow& window, int count)
 {
-    settings_edit(window, [count](vexel::dice_state& state) {
-        state.dice_count = static_cast<std::int16_t>(count);
+    settings_edit(window, [count](vexel::dice_settings& settings) {
+        if (!settings.dice_count_set(count))
+            qFatal("the settings refuse a dice count of %d", count);
     });
 }
 

@@ -43,7 +43,9 @@ template <typename Edit> void settings_edit(MainWindow& window, Edit edit)
     window.settings_apply(settings);
 }
 
-// Sets the dice count through settings_apply(), which lays the dice out.
+// Sets the dice count through settings_apply(), which lays the dice out. A count the
+// settings refuse ends the test program, since every check after it would read the
+// count that was there before.
 void dice_count_set(MainWindow& window, int count);
 
 // The folder the test program runs from, which the main window keeps current

@@ -11,6 +11,7 @@
 #include "main_window.h"
 #include "main_window_helpers.h"
 #include "settings_dialog.h"
+#include "weight_tables.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,17 +41,17 @@ QPalette scheme_of(const QString& name)
 
 const char* const color_names[] = {"the window's colour", "red",  "yellow",  "green",
                                    "light blue",          "blue", "magenta", "white"};
+// Colours 1..7 as the dice have always shown them.
+const QRgb fixed_fields[] = {0xFF0000, 0xFFFF00, 0x00FF00, 0x00FFFF, 0x0000FF, 0xFF00FF, 0xFFFFFF};
 
 // Rolls die 1, the only one shown, loaded to show 8 on colour, and stops it there;
 // false when the die shows something else.
 bool die_show(MainWindow& window, int color)
 {
-    settings_edit(window, [color](vexel::dice_state& state) {
-        state.dice_count = 1;
-        state.face_weights[0].fill(0);
-        state.face_weights[0][8] = 100;
-        state.color_weights[0].fill(0);
-        state.color_weights[0][static_cast<std::size_t>(color)] = 100;
+    settings_edit(window, [color](vexel::dice_settings& settings) {
+        settings.dice_count_set(1);
+        settings.face_weights_set(1, face_only(8));
+        settings.color_weights_set(1, color_only(color));
     });
     QSignalSpy ticks(&roll_timer(window), &QTimer::timeout);
     start_stop_button(window).click();
@@ -59,11 +60,14 @@ bool die_show(MainWindow& window, int color)
     return ticked && die(window, 1).text() == QStringLiteral("8");
 }
 
-// The colour the die's field must have on screen.
+// The colour the die's field must have on screen: the standard colour is the
+// window's own background as an enabled window shows it, which the die keeps while
+// the window is disabled.
 QColor field_of(const MainWindow& window, int color)
 {
-    const vexel::rgb rgb = window.state().palette.at(static_cast<std::size_t>(color));
-    return QColor::fromRgb(static_cast<QRgb>(rgb));
+    if (color == 0)
+        return window.palette().color(QPalette::Active, QPalette::Window);
+    return QColor::fromRgb(fixed_fields[color - 1]);
 }
 
 SettingsDialog& dialog_open(const MainWindow& window)

@@ -16,6 +16,7 @@
 #include "program_language.h"
 #include "roll_result_text.h"
 #include "scripted_random.h"
+#include "weight_tables.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -476,13 +477,11 @@ void TestEnglishWindows::stop_announces_english()
     QFETCH(QList<int>, colors);
     QFETCH(QString, said);
     MainWindow window;
-    settings_edit(window, [&](vexel::dice_state& state) {
-        state.dice_count = static_cast<std::int16_t>(count);
-        for (std::size_t i = 0; i < vexel::dice_max; ++i) {
-            state.face_weights[i].fill(0);
-            state.face_weights[i][static_cast<std::size_t>(face)] = 100;
-            state.color_weights[i].fill(0);
-            state.color_weights[i][static_cast<std::size_t>(colors[qsizetype(i)])] = 100;
+    settings_edit(window, [&](vexel::dice_settings& settings) {
+        settings.dice_count_set(count);
+        for (int d = 1; d <= vexel::dice_max; ++d) {
+            settings.face_weights_set(d, face_only(face));
+            settings.color_weights_set(d, color_only(colors.at(d - 1)));
         }
     });
     QSignalSpy ticks(&roll_timer(window), &QTimer::timeout);

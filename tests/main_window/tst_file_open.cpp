@@ -26,13 +26,14 @@ namespace
 // A 19-line file for one die at 300 ms.
 const QByteArray one_die = parameter_text("1,300");
 
-// The window's state after start-up and after nothing else.
+// The window as start-up leaves it and nothing else changed: its settings, the
+// interval among them, and the dice laid out for them.
 bool in_start_up_state(const MainWindow& window)
 {
     MainWindow fresh;
     QDir::setCurrent(QCoreApplication::applicationDirPath());
-    return fresh.state() == window.state() && window.roll_interval() == 50 &&
-           die(window, 3).isVisibleTo(&window) && die(window, 1).width() == 41;
+    return fresh.settings() == window.settings() && die(window, 3).isVisibleTo(&window) &&
+           die(window, 1).width() == 41;
 }
 
 enum class Drag { enter, move, drop };
@@ -118,8 +119,8 @@ void TestFileOpen::named_file_loads_and_lays_out_its_dice()
     window_->settings_file_open(path);
 
     QCOMPARE(no_box.seen, 0);
-    QCOMPARE(window_->state().dice_count, std::int16_t{1});
-    QCOMPARE(window_->roll_interval(), 300);
+    QCOMPARE(window_->settings().dice_count(), 1);
+    QCOMPARE(window_->settings().interval_ms(), 300);
     QCOMPARE(die(*window_, 1).geometry(), QRect(8, 0, 121, 33));
     QVERIFY(die(*window_, 2).isHidden());
     QVERIFY(die(*window_, 3).isHidden());
@@ -222,8 +223,8 @@ void TestFileOpen::drop_is_taken_only_when_the_load_command_is()
     QCoreApplication::processEvents();
 
     QCOMPARE(no_box.seen, 0);
-    QCOMPARE(window_->state().dice_count, static_cast<std::int16_t>(taken ? 1 : 3));
-    QCOMPARE(window_->roll_interval(), taken ? 300 : 50);
+    QCOMPARE(window_->settings().dice_count(), taken ? 1 : 3);
+    QCOMPARE(window_->settings().interval_ms(), taken ? 300 : 50);
     QCOMPARE(die(*window_, 3).isHidden(), taken);
     QCOMPARE(window_->rolling(), rolling);
 }
@@ -243,8 +244,8 @@ void TestFileOpen::drag_is_refused_from_the_moment_the_dice_roll()
     QVERIFY(entered);
     QVERIFY(!moved);
     QVERIFY(!dropped);
-    QCOMPARE(window_->state().dice_count, std::int16_t{3});
-    QCOMPARE(window_->roll_interval(), 50);
+    QCOMPARE(window_->settings().dice_count(), 3);
+    QCOMPARE(window_->settings().interval_ms(), 50);
 }
 
 void TestFileOpen::dropped_file_that_cannot_be_read_warns_as_the_load_command_does()
@@ -275,8 +276,8 @@ void TestFileOpen::drop_accepted_just_before_start_loads_nothing()
     start_stop_button(*window_).click();
     QCoreApplication::processEvents();
 
-    QCOMPARE(window_->state().dice_count, std::int16_t{3});
-    QCOMPARE(window_->roll_interval(), 50);
+    QCOMPARE(window_->settings().dice_count(), 3);
+    QCOMPARE(window_->settings().interval_ms(), 50);
 }
 
 QTEST_MAIN(TestFileOpen)

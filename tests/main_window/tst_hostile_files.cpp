@@ -267,7 +267,7 @@ void TestHostileFiles::failure_warns_changes_nothing_and_next_commands_work()
     load_works(fixture, elsewhere.path(), two_dice_text);
     if (QTest::currentTestFailed())
         return;
-    const vexel::dice_state before = window.state();
+    const vexel::dice_settings before = window.settings();
     const auto files_before = snapshot(chosen.path());
 
     fixture.chooser->answer = path;
@@ -293,20 +293,20 @@ void TestHostileFiles::failure_warns_changes_nothing_and_next_commands_work()
         return;
     QCOMPARE(snapshot(chosen.path()), files_before);
     QCOMPARE(current_folder(), program_folder());
-    QVERIFY(before == window.state());
-    QCOMPARE(window.roll_interval(), 300);
+    QVERIFY(before == window.settings());
+    QCOMPARE(window.settings().interval_ms(), 300);
     QVERIFY(die_shown(window, 2));
     QVERIFY(!die_shown(window, 3));
 
-    // Nothing is left half done: the same state saves to the very bytes it was
+    // Nothing is left half done: the same settings save to the very bytes it was
     // loaded from, and another file loads as usual.
     fixture.chooser->browsed_to = elsewhere.path();
     save_works(fixture, elsewhere.path(), two_dice_text);
     load_works(fixture, elsewhere.path(), one_die_text);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(window.state().dice_count, std::int16_t{1});
-    QCOMPARE(window.roll_interval(), 500);
+    QCOMPARE(window.settings().dice_count(), 1);
+    QCOMPARE(window.settings().interval_ms(), 500);
     QVERIFY(!die_shown(window, 2));
 }
 
@@ -336,8 +336,8 @@ void TestHostileFiles::japanese_names_save_and_load_back()
     action(*loader.window, "load_action").trigger();
     QCOMPARE(closer.seen, 0);
     QCOMPARE(current_folder(), program_folder());
-    QVERIFY(saver.window->state() == loader.window->state());
-    QCOMPARE(loader.window->roll_interval(), 300);
+    QVERIFY(saver.window->settings() == loader.window->settings());
+    QCOMPARE(loader.window->settings().interval_ms(), 300);
     QVERIFY(die_shown(*loader.window, 2));
     QVERIFY(!die_shown(*loader.window, 3));
 }

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
+#include "die_colors.h"
 #include "fake_file_chooser.h"
 #include "file_error_text.h"
 #include "help_viewer.h"
@@ -8,6 +9,7 @@
 #include "main_window_helpers.h"
 #include "modal_closer.h"
 #include "scripted_random.h"
+#include "weight_tables.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -34,7 +36,10 @@ struct Fixture {
     std::unique_ptr<MainWindow> window;
 };
 
-Fixture window_make(std::vector<float> values = {0.0f})
+// The standard dice's faces 1..6 have 50 units each of a total of 300.
+constexpr int standard_face_total = 300;
+
+Fixture window_make(std::vector<std::uint64_t> values = {value_for(1, standard_face_total)})
 {
     auto chooser = std::make_unique<FakeFileChooser>();
     auto random = std::make_unique<scripted_random>(std::move(values));
@@ -61,7 +66,7 @@ class TestMainWindow : public QObject
     void window_has_its_look_at_start_up();
     void client_area_has_its_fixed_size_below_the_menu_bar();
     void start_up_makes_the_program_folder_current();
-    void start_up_state_is_three_six_sided_dice();
+    void start_up_settings_are_three_six_sided_dice();
     void menu_tree_is_two_menus_without_keys_data();
     void menu_tree_is_two_menus_without_keys();
     void start_stop_button_switches_between_states_data();
@@ -81,8 +86,8 @@ class TestMainWindow : public QObject
     void dice_beyond_the_count_keep_what_they_showed();
     void dice_are_laid_out_for_the_count_data();
     void dice_are_laid_out_for_the_count();
-    void dice_stay_laid_out_for_a_count_out_of_range_data();
-    void dice_stay_laid_out_for_a_count_out_of_range();
+    void dice_stay_laid_out_when_a_count_is_refused_data();
+    void dice_stay_laid_out_when_a_count_is_refused();
     void save_then_load_restores_settings_and_relays_dice();
     void cancelled_dialog_changes_nothing_and_stays_silent_data();
     void cancelled_dialog_changes_nothing_and_stays_silent();
@@ -131,7 +136,7 @@ void TestMainWindow::window_has_its_look_at_start_up()
              QList<QPushButton*>{&start_stop_button(window)});
     QCOMPARE(start_stop_button(window).text(), QStringLiteral("START"));
     QCOMPARE(start_stop_button(window).geometry(), QRect(8, 40, 121, 25));
-    QCOMPARE(window.roll_interval(), 50);
+    QCOMPARE(window.settings().interval_ms(), 50);
     QCOMPARE(roll_timer(window).interval(), 50);
     QCOMPARE(roll_timer(window).timerType(), Qt::PreciseTimer);
     QVERIFY(!roll_timer(window).isActive());
@@ -161,22 +166,27 @@ void TestMainWindow::start_up_makes_the_program_folder_current()
     QCOMPARE(current_folder(), program_folder());
 }
 
-void TestMainWindow::start_up_state_is_three_six_sided_dice()
+void TestMainWindow::start_up_settings_are_three_six_sided_dice()
 {
     auto fixture = window_make();
-    const vexel::dice_state& state = fixture.window->state();
-    QCOMPARE(state.dice_count, std::int16_t{3});
-    const vexel::face_table face_cum{0, 50, 100, 150, 200, 250, 300, 300, 300, 300};
-    const vexel::color_table color_cumulative{50, 50, 50, 50, 50, 50, 50, 50};
+    const MainWindow& window = *fixture.window;
+    const vexel::dice_settings& settings = window.settings();
+    QCOMPARE(settings.dice_count(), 3);
+    const std::array<std::uint32_t, vexel::face_count> face_running{0,   50,  100, 150, 200,
+                                                                    250, 300, 300, 300, 300};
+    const std::array<std::uint32_t, vexel::color_count> color_running{50, 50, 50, 50,
+                                                                      50, 50, 50, 50};
     for (int d = 1; d <= 3; ++d) {
-        QVERIFY(state.face_cumulative[vexel::die_index(d)] == face_cum);
-        QVERIFY(state.color_cumulative[vexel::die_index(d)] == color_cumulative);
+        QVERIFY(settings.faces(d).cumulative == face_running);
+        QVERIFY(settings.colors(d).cumulative == color_running);
+        QCOMPARE(window.shown_roll().die(d), (vexel::die_face{1, 0}));
     }
-    const vexel::rgb background =
-        fixture.window->palette().color(QPalette::Window).rgb() & 0xFFFFFF;
-    QCOMPARE(state.palette[0], background);
-    QCOMPARE(state.palette[1], vexel::rgb{0xFF0000});
-    QCOMPARE(state.palette[7], vexel::rgb{0xFFFFFF});
+    QCOMPARE(window.shown_roll().dice_count, 3);
+    // The standard colour is the window's own background; the others are fixed.
+    const QPalette& colors = window.palette();
+    QCOMPARE(die_color(0, colors), colors.color(QPalette::Window));
+    QCOMPARE(die_color(1, colors), QColor(0xFF0000));
+    QCOMPARE(die_color(7, colors), QColor(0xFFFFFF));
 }
 
 void TestMainWindow::menu_tree_is_two_menus_without_keys_data()
@@ -265,7 +275,7 @@ void TestMainWindow::start_stop_button_switches_between_states()
     QVERIFY(action(window, "exit_action").isEnabled());
     QVERIFY(action(window, "help_action").isEnabled());
     QVERIFY(action(window, "about_action").isEnabled());
-    QCOMPARE(window.roll_interval(), 50);
+    QCOMPARE(window.settings().interval_ms(), 50);
 }
 
 void TestMainWindow::button_and_menu_entries_are_named_for_screen_readers()
@@ -294,7 +304,7 @@ void TestMainWindow::button_and_menu_entries_are_named_for_screen_readers()
 
 void TestMainWindow::first_roll_comes_with_the_first_tick_not_the_press()
 {
-    auto fixture = window_make({0.99f});
+    auto fixture = window_make({value_for(standard_face_total, standard_face_total)});
     MainWindow& window = *fixture.window;
     QSignalSpy ticks(&roll_timer(window), &QTimer::timeout);
 
@@ -312,25 +322,26 @@ void TestMainWindow::first_roll_comes_with_the_first_tick_not_the_press()
 
 void TestMainWindow::tick_shows_drawn_digit_and_colour_data()
 {
-    QTest::addColumn<float>("u");
+    QTest::addColumn<quint64>("value");
     QTest::addColumn<QString>("digit");
-    QTest::newRow("lowest draw gives the first weighted face") << 0.0f << QStringLiteral("1");
-    QTest::newRow("middle draw, r 151, gives face 4") << 0.5f << QStringLiteral("4");
-    QTest::newRow("highest draw gives the last weighted face") << 0.99999f << QStringLiteral("6");
+    QTest::newRow("lowest draw gives the first weighted face")
+        << quint64{value_for(1, standard_face_total)} << QStringLiteral("1");
+    QTest::newRow("middle draw, r 151, gives face 4")
+        << quint64{value_for(151, standard_face_total)} << QStringLiteral("4");
+    QTest::newRow("highest draw gives the last weighted face")
+        << quint64{value_for(standard_face_total, standard_face_total)} << QStringLiteral("6");
 }
 
 void TestMainWindow::tick_shows_drawn_digit_and_colour()
 {
-    QFETCH(float, u);
+    QFETCH(quint64, value);
     QFETCH(QString, digit);
-    auto fixture = window_make({u});
+    auto fixture = window_make({value});
     MainWindow& window = *fixture.window;
     // Die d may show colour d only: red, yellow, green.
-    settings_edit(window, [](vexel::dice_state& state) {
-        for (int d = 1; d <= 3; ++d) {
-            state.color_weights[vexel::die_index(d)].fill(0);
-            state.color_weights[vexel::die_index(d)][static_cast<std::size_t>(d)] = 100;
-        }
+    settings_edit(window, [](vexel::dice_settings& settings) {
+        for (int d = 1; d <= 3; ++d)
+            settings.color_weights_set(d, color_only(d));
     });
 
     QSignalSpy ticks(&roll_timer(window), &QTimer::timeout);
@@ -350,12 +361,11 @@ void TestMainWindow::tick_shows_drawn_digit_and_colour()
 
 void TestMainWindow::die_on_face_zero_shows_zero()
 {
-    auto fixture = window_make({0.3f});
+    // Unit 91 of the standard die's 300 is on face 2.
+    auto fixture = window_make({value_for(91, standard_face_total)});
     MainWindow& window = *fixture.window;
-    settings_edit(window, [](vexel::dice_state& state) {
-        state.face_weights[0].fill(0);
-        state.face_weights[0][0] = 100;
-    });
+    settings_edit(
+        window, [](vexel::dice_settings& settings) { settings.face_weights_set(1, face_only(0)); });
 
     QSignalSpy ticks(&roll_timer(window), &QTimer::timeout);
     start_stop_button(window).click();
@@ -369,11 +379,10 @@ void TestMainWindow::die_on_face_zero_shows_zero()
 
 void TestMainWindow::stop_keeps_last_digits_and_colours()
 {
-    auto fixture = window_make({0.5f});
+    auto fixture = window_make({value_for(151, standard_face_total)});
     MainWindow& window = *fixture.window;
-    settings_edit(window, [](vexel::dice_state& state) {
-        state.color_weights[1].fill(0);
-        state.color_weights[1][5] = 100; // die 2 on blue
+    settings_edit(window, [](vexel::dice_settings& settings) {
+        settings.color_weights_set(2, color_only(5)); // die 2 on blue
     });
 
     QSignalSpy ticks(&roll_timer(window), &QTimer::timeout);
@@ -382,12 +391,13 @@ void TestMainWindow::stop_keeps_last_digits_and_colours()
     start_stop_button(window).click();
     const int taken = fixture.random->taken();
 
-    QTest::qWait(4 * window.roll_interval());
+    QTest::qWait(4 * window.settings().interval_ms());
     QCOMPARE(fixture.random->taken(), taken);
     QCOMPARE(die(window, 2).text(), QStringLiteral("4"));
     QCOMPARE(die(window, 2).palette().color(QPalette::Window), QColor(0, 0, 255));
-    QCOMPARE(die(window, 1).palette().color(QPalette::Window).rgb() & 0xFFFFFF,
-             window.state().palette[0]);
+    // Die 1 drew the standard colour: the window's own background.
+    QCOMPARE(die(window, 1).palette().color(QPalette::Window),
+             window.palette().color(QPalette::Window));
 }
 
 void TestMainWindow::dice_look_the_same_in_a_disabled_window_data()
@@ -402,14 +412,13 @@ void TestMainWindow::dice_look_the_same_in_a_disabled_window_data()
 void TestMainWindow::dice_look_the_same_in_a_disabled_window()
 {
     QFETCH(int, colour);
-    auto fixture = window_make({0.5f});
+    auto fixture = window_make({value_for(151, standard_face_total)});
     MainWindow& window = *fixture.window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     if (colour >= 0) {
-        settings_edit(window, [colour](vexel::dice_state& state) {
-            state.color_weights[0].fill(0);
-            state.color_weights[0][static_cast<std::size_t>(colour)] = 100;
+        settings_edit(window, [colour](vexel::dice_settings& settings) {
+            settings.color_weights_set(1, color_only(colour));
         });
         QSignalSpy ticks(&roll_timer(window), &QTimer::timeout);
         start_stop_button(window).click();
@@ -430,7 +439,7 @@ void TestMainWindow::dice_look_the_same_in_a_disabled_window()
 
 void TestMainWindow::dice_beyond_the_count_keep_what_they_showed()
 {
-    auto fixture = window_make({0.99999f});
+    auto fixture = window_make({value_for(standard_face_total, standard_face_total)});
     MainWindow& window = *fixture.window;
     dice_count_set(window, 1);
 
@@ -480,7 +489,7 @@ void TestMainWindow::dice_are_laid_out_for_the_count()
     }
 }
 
-void TestMainWindow::dice_stay_laid_out_for_a_count_out_of_range_data()
+void TestMainWindow::dice_stay_laid_out_when_a_count_is_refused_data()
 {
     QTest::addColumn<int>("count");
     QTest::newRow("no dice") << 0;
@@ -488,14 +497,20 @@ void TestMainWindow::dice_stay_laid_out_for_a_count_out_of_range_data()
     QTest::newRow("negative") << -1;
 }
 
-void TestMainWindow::dice_stay_laid_out_for_a_count_out_of_range()
+void TestMainWindow::dice_stay_laid_out_when_a_count_is_refused()
 {
     QFETCH(int, count);
     auto fixture = window_make();
     MainWindow& window = *fixture.window;
     dice_count_set(window, 2);
-    dice_count_set(window, count);
+    bool taken = true;
+    settings_edit(window, [count, &taken](vexel::dice_settings& settings) {
+        taken = settings.dice_count_set(count);
+    });
 
+    QVERIFY(!taken);
+    QCOMPARE(window.settings().dice_count(), 2);
+    QCOMPARE(window.shown_roll().dice_count, 2);
     QCOMPARE(die(window, 1).geometry(), QRect(8, 0, 61, 33));
     QCOMPARE(die(window, 2).geometry(), QRect(68, 0, 61, 33));
     QVERIFY(die(window, 3).isHidden());
@@ -509,10 +524,13 @@ void TestMainWindow::save_then_load_restores_settings_and_relays_dice()
     const QString path = folder.filePath(QStringLiteral("one die"));
 
     auto saver = window_make();
-    vexel::dice_state edited = saver.window->state();
-    edited.dice_count = 1;
-    edited.face_weights[2][9] = 77; // die 3 is not shown and still saved
-    saver.window->settings_apply(edited, 300);
+    vexel::dice_settings edited = saver.window->settings();
+    QVERIFY(edited.dice_count_set(1));
+    QVERIFY(edited.interval_set(300));
+    vexel::face_table hidden_faces = edited.face_weights(3);
+    hidden_faces[9] = 77; // die 3 is not shown and still saved
+    QVERIFY(edited.face_weights_set(3, hidden_faces));
+    saver.window->settings_apply(edited);
     saver.chooser->answer = path;
     saver.chooser->browsed_to = browsed.path();
     ModalCloser no_box;
@@ -530,10 +548,12 @@ void TestMainWindow::save_then_load_restores_settings_and_relays_dice()
     QCOMPARE(no_box.seen, 0);
 
     MainWindow& window = *loader.window;
-    QCOMPARE(window.state().dice_count, std::int16_t{1});
-    QCOMPARE(window.roll_interval(), 300);
-    QCOMPARE(window.state().face_weights[2][9], std::int16_t{77});
-    QCOMPARE(window.state().face_cumulative[2][9], std::int16_t{377});
+    QCOMPARE(window.settings().dice_count(), 1);
+    QCOMPARE(window.settings().interval_ms(), 300);
+    QCOMPARE(roll_timer(window).interval(), 300);
+    QCOMPARE(window.settings().face_weights(3)[9], std::int16_t{77});
+    QCOMPARE(window.settings().faces(3).total(), 377u);
+    QVERIFY(window.settings() == edited);
     QCOMPARE(die(window, 1).geometry(), QRect(8, 0, 121, 33));
     QVERIFY(die(window, 2).isHidden());
     QVERIFY(die(window, 3).isHidden());
@@ -555,7 +575,7 @@ void TestMainWindow::cancelled_dialog_changes_nothing_and_stays_silent()
     MainWindow& window = *fixture.window;
     fixture.chooser->answer = std::nullopt;
     fixture.chooser->browsed_to = browsed.path();
-    const vexel::dice_state before = window.state();
+    const vexel::dice_settings before = window.settings();
 
     ModalCloser closer;
     saving ? action(window, "save_action").trigger() : action(window, "load_action").trigger();
@@ -565,8 +585,8 @@ void TestMainWindow::cancelled_dialog_changes_nothing_and_stays_silent()
     QCOMPARE(closer.seen, 0);
     QCOMPARE(current_folder(), program_folder());
     QVERIFY(QDir(browsed.path()).isEmpty());
-    QVERIFY(before == window.state());
-    QCOMPARE(window.roll_interval(), 50);
+    QVERIFY(before == window.settings());
+    QCOMPARE(window.settings().interval_ms(), 50);
 }
 
 void TestMainWindow::failed_load_warns_and_changes_nothing_data()
@@ -597,7 +617,7 @@ void TestMainWindow::failed_load_warns_and_changes_nothing()
     MainWindow& window = *fixture.window;
     fixture.chooser->answer = path;
     fixture.chooser->browsed_to = folder.path();
-    const vexel::dice_state before = window.state();
+    const vexel::dice_settings before = window.settings();
 
     ModalCloser closer;
     action(window, "load_action").trigger();
@@ -606,8 +626,8 @@ void TestMainWindow::failed_load_warns_and_changes_nothing()
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(current_folder(), program_folder());
-    QVERIFY(before == window.state());
-    QCOMPARE(window.roll_interval(), 50);
+    QVERIFY(before == window.settings());
+    QCOMPARE(window.settings().interval_ms(), 50);
     QVERIFY(!die(window, 3).isHidden());
 }
 

@@ -4,13 +4,18 @@
 #include "announcer.h"
 #include "main_window.h"
 #include "main_window_helpers.h"
+#include "scripted_random.h"
+#include "weight_tables.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 #include <array>
+#include <memory>
 
 namespace
 {
@@ -24,16 +29,18 @@ using loaded_dice = std::array<loaded_die, vexel::dice_max>;
 
 void dice_load(MainWindow& window, int count, const loaded_dice& dice)
 {
-    settings_edit(window, [count, &dice](vexel::dice_state& state) {
-        state.dice_count = static_cast<std::int16_t>(count);
-        for (std::size_t i = 0; i < dice.size(); ++i) {
-            state.face_weights[i].fill(0);
-            state.face_weights[i][static_cast<std::size_t>(dice[i].face)] = 100;
-            state.color_weights[i].fill(0);
-            state.color_weights[i][static_cast<std::size_t>(dice[i].color)] = 100;
+    settings_edit(window, [count, &dice](vexel::dice_settings& settings) {
+        settings.dice_count_set(count);
+        for (int d = 1; d <= vexel::dice_max; ++d) {
+            const loaded_die& loaded = dice[vexel::die_index(d)];
+            settings.face_weights_set(d, face_only(loaded.face));
+            settings.color_weights_set(d, color_only(loaded.color));
         }
     });
 }
+
+// The application's palette before any test changed it.
+QPalette start_palette;
 
 } // namespace
 
@@ -44,9 +51,16 @@ class TestRollAnnouncement : public QObject
     Q_OBJECT
 
   private slots:
+    void initTestCase() { start_palette = QApplication::palette(); }
+    void cleanup() { QApplication::setPalette(start_palette); }
+
     void start_announces_the_new_caption();
     void stop_announces_each_shown_die_data();
     void stop_announces_each_shown_die();
+    // A die on the standard colour looks the same as one on a fixed colour when the
+    // window has that colour, and the reader must still hear which one was drawn.
+    void stop_names_the_drawn_colour_when_the_window_has_a_fixed_one_data();
+    void stop_names_the_drawn_colour_when_the_window_has_a_fixed_one();
     // Twenty announcements a second would drown everything else the reader says.
     void ticks_announce_nothing();
     // Each event goes to every assistive tool on the desktop, which must process it.
@@ -104,6 +118,56 @@ void TestRollAnnouncement::stop_announces_each_shown_die()
 
     QCOMPARE(announced.at(1).at(0).toString(), said);
     QCOMPARE(start_stop_button(window).text(), QStringLiteral("START"));
+}
+
+void TestRollAnnouncement::stop_names_the_drawn_colour_when_the_window_has_a_fixed_one_data()
+{
+    QTest::addColumn<QColor>("window_color");
+    QTest::addColumn<int>("fixed"); // the colour index that looks like the window
+    QTest::addColumn<int>("unit");  // of 100: 1..50 draw the standard colour, 51..100 fixed
+    QTest::addColumn<int>("drawn");
+    QTest::addColumn<QString>("said");
+    const QColor white(0xFF, 0xFF, 0xFF);
+    const QColor red(0xFF, 0x00, 0x00);
+    QTest::newRow("white window, white drawn") << white << 7 << 75 << 7 << "4 白";
+    QTest::newRow("white window, standard colour drawn") << white << 7 << 25 << 0 << "4";
+    QTest::newRow("red window, red drawn") << red << 1 << 100 << 1 << "4 赤";
+    QTest::newRow("red window, standard colour drawn") << red << 1 << 1 << 0 << "4";
+}
+
+void TestRollAnnouncement::stop_names_the_drawn_colour_when_the_window_has_a_fixed_one()
+{
+    QFETCH(QColor, window_color);
+    QFETCH(int, fixed);
+    QFETCH(int, unit);
+    QFETCH(int, drawn);
+    QFETCH(QString, said);
+    QPalette colors = start_palette;
+    colors.setColor(QPalette::Window, window_color);
+    QApplication::setPalette(colors);
+    MainWindow window({}, std::make_unique<scripted_random>(std::vector{value_for(unit, 100)}));
+    // Die 1 shows 4, on the standard colour or on the fixed one, half and half.
+    settings_edit(window, [fixed](vexel::dice_settings& settings) {
+        settings.dice_count_set(1);
+        settings.face_weights_set(1, face_only(4));
+        vexel::color_table halves{};
+        halves[0] = 50;
+        halves.at(static_cast<std::size_t>(fixed)) = 50;
+        settings.color_weights_set(1, halves);
+    });
+    QCOMPARE(window.settings().colors(1).total(), 100u);
+    QSignalSpy ticks(&roll_timer(window), &QTimer::timeout);
+    QSignalSpy announced(window.announcer(), &Announcer::announced);
+
+    start_stop_button(window).click();
+    QVERIFY(ticks.wait());
+    start_stop_button(window).click();
+    QTRY_COMPARE(announced.size(), 2);
+
+    QCOMPARE(int{window.shown_roll().die(1).color}, drawn);
+    // Either way the die looks the same: only the roll itself tells them apart.
+    QCOMPARE(die(window, 1).palette().color(QPalette::Window), window_color);
+    QCOMPARE(announced.at(1).at(0).toString(), said);
 }
 
 void TestRollAnnouncement::ticks_announce_nothing()

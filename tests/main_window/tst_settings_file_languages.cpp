@@ -24,10 +24,13 @@ QString scratch_template()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/scratch-XXXXXX");
 }
 
-struct settings {
-    vexel::dice_state state;
-    int interval_ms;
-};
+// Every value these tests set keeps the limits; were one refused, the test would go
+// on comparing the value before it, so a refusal ends the program.
+void taken(bool accepted)
+{
+    if (!accepted)
+        qFatal("the settings refuse a value this test sets");
+}
 
 std::unique_ptr<MainWindow> window_in(ProgramLanguage language, FakeFileChooser*& chooser)
 {
@@ -38,11 +41,11 @@ std::unique_ptr<MainWindow> window_in(ProgramLanguage language, FakeFileChooser*
 }
 
 // Saves the settings to path from a main window in language.
-void save_in(ProgramLanguage language, const settings& saved, const QString& path)
+void save_in(ProgramLanguage language, const vexel::dice_settings& saved, const QString& path)
 {
     FakeFileChooser* chooser = nullptr;
     const auto window = window_in(language, chooser);
-    window->settings_apply(saved.state, saved.interval_ms);
+    window->settings_apply(saved);
     chooser->answer = path;
     action(*window, "save_action").trigger();
 }
@@ -55,7 +58,7 @@ QByteArray file_read(const QString& path)
 
 } // namespace
 
-Q_DECLARE_METATYPE(settings)
+Q_DECLARE_METATYPE(vexel::dice_settings)
 Q_DECLARE_METATYPE(ProgramLanguage)
 
 class TestSettingsFileLanguages : public QObject
@@ -77,32 +80,34 @@ void TestSettingsFileLanguages::cleanup()
 
 void TestSettingsFileLanguages::both_languages_save_the_same_bytes_data()
 {
-    QTest::addColumn<settings>("saved");
-    const vexel::dice_state start = vexel::startup_state(0xF0F0F0);
-    QTest::newRow("start-up settings") << settings{start, 50};
-    vexel::dice_state uneven = start;
-    uneven.dice_count = 1;
-    uneven.face_weights[0] = {0, 100, 7, 0, 33, 0, 0, 0, 1, 99};
-    uneven.color_weights[0] = {0, 0, 0, 0, 0, 0, 0, 100};
-    uneven.color_weights[2] = {12, 34, 56, 78, 90, 1, 2, 3};
-    QTest::newRow("one die, slowest interval, uneven weights") << settings{uneven, 1000};
-    vexel::dice_state two = start;
-    two.dice_count = 2;
-    two.face_weights[1] = {100, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    QTest::newRow("two dice, die 2 always 0, 450 ms") << settings{two, 450};
+    QTest::addColumn<vexel::dice_settings>("saved");
+    const vexel::dice_settings start;
+    QTest::newRow("start-up settings") << start;
+    vexel::dice_settings uneven = start;
+    taken(uneven.dice_count_set(1));
+    taken(uneven.interval_set(1000));
+    taken(uneven.face_weights_set(1, {0, 100, 7, 0, 33, 0, 0, 0, 1, 99}));
+    taken(uneven.color_weights_set(1, {0, 0, 0, 0, 0, 0, 0, 100}));
+    taken(uneven.color_weights_set(3, {12, 34, 56, 78, 90, 1, 2, 3}));
+    QTest::newRow("one die, slowest interval, uneven weights") << uneven;
+    vexel::dice_settings two = start;
+    taken(two.dice_count_set(2));
+    taken(two.interval_set(450));
+    taken(two.face_weights_set(2, {100, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    QTest::newRow("two dice, die 2 always 0, 450 ms") << two;
 }
 
 void TestSettingsFileLanguages::both_languages_save_the_same_bytes()
 {
-    QFETCH(settings, saved);
+    QFETCH(vexel::dice_settings, saved);
     QTemporaryDir folder(scratch_template());
     const QString japanese = folder.filePath(QStringLiteral("japanese.pmr"));
     const QString english = folder.filePath(QStringLiteral("english.pmr"));
     save_in(ProgramLanguage::japanese, saved, japanese);
     save_in(ProgramLanguage::english, saved, english);
     const QByteArray bytes = file_read(japanese);
-    QVERIFY(bytes.startsWith(QByteArray::number(saved.state.dice_count) + ',' +
-                             QByteArray::number(saved.interval_ms) + "\r\n"));
+    QVERIFY(bytes.startsWith(QByteArray::number(saved.dice_count()) + ',' +
+                             QByteArray::number(saved.interval_ms()) + "\r\n"));
     QCOMPARE(file_read(english), bytes);
 }
 
@@ -120,22 +125,26 @@ void TestSettingsFileLanguages::a_file_saved_in_one_language_loads_in_the_other(
 {
     QFETCH(ProgramLanguage, saved_in);
     QFETCH(ProgramLanguage, loaded_in);
-    vexel::dice_state state = vexel::startup_state(0xF0F0F0);
-    state.dice_count = 2;
-    state.face_weights[1] = {5, 10, 15, 20, 25, 30, 35, 40, 45, 50};
-    state.color_weights[0] = {1, 2, 3, 4, 5, 6, 7, 8};
+    vexel::dice_settings saved;
+    taken(saved.dice_count_set(2));
+    taken(saved.interval_set(300));
+    taken(saved.face_weights_set(2, {5, 10, 15, 20, 25, 30, 35, 40, 45, 50}));
+    taken(saved.color_weights_set(1, {1, 2, 3, 4, 5, 6, 7, 8}));
     QTemporaryDir folder(scratch_template());
     const QString path = folder.filePath(QStringLiteral("settings.pmr"));
-    save_in(saved_in, {state, 300}, path);
+    save_in(saved_in, saved, path);
 
     FakeFileChooser* chooser = nullptr;
     const auto window = window_in(loaded_in, chooser);
     chooser->answer = path;
     action(*window, "load_action").trigger();
-    QCOMPARE(window->state().dice_count, state.dice_count);
-    QCOMPARE(window->state().face_weights, state.face_weights);
-    QCOMPARE(window->state().color_weights, state.color_weights);
-    QCOMPARE(window->roll_interval(), 300);
+    QCOMPARE(window->settings().dice_count(), 2);
+    QCOMPARE(window->settings().interval_ms(), 300);
+    for (int die = 1; die <= vexel::dice_max; ++die) {
+        QCOMPARE(window->settings().face_weights(die), saved.face_weights(die));
+        QCOMPARE(window->settings().color_weights(die), saved.color_weights(die));
+    }
+    QVERIFY(window->settings() == saved);
 }
 
 QTEST_MAIN(TestSettingsFileLanguages)

@@ -22,7 +22,7 @@
 #include <QTest>
 #include <functional>
 #include <memory>
-#include <utility>
+#include <optional>
 
 namespace
 {
@@ -147,24 +147,32 @@ class TestSettingsDialog : public QObject
 
     std::unique_ptr<QWidget> owner_;
     QPointer<SettingsDialog> dialog_;
+    QPointer<Announcer> row_announcer_;
 
-    // Opens the dialog on dice_count dice, every weight at 50 and an interval of 50 ms.
+    // Opens the dialog on dice_count dice, every weight at 50 and an interval of 50 ms,
+    // its rows speaking through a status line of the owner, as the main window has it.
     SettingsDialog& open(int dice_count = 3)
     {
-        vexel::dice_state state = vexel::startup_state(0xFFFFFF);
-        state.dice_count = static_cast<std::int16_t>(dice_count);
-        for (auto& faces : state.face_weights)
-            faces.fill(50);
-        for (auto& colors : state.color_weights)
-            colors.fill(50);
+        vexel::dice_settings settings;
+        if (!settings.dice_count_set(dice_count))
+            qFatal("the settings refuse %d dice", dice_count);
+        vexel::face_table faces{};
+        faces.fill(50);
+        vexel::color_table colors{};
+        colors.fill(50);
+        for (int die = 1; die <= vexel::dice_max; ++die) {
+            settings.face_weights_set(die, faces);
+            settings.color_weights_set(die, colors);
+        }
         owner_ = std::make_unique<QWidget>();
         owner_->show();
-        dialog_ = new SettingsDialog(state, 50, owner_.get());
+        row_announcer_ = new Announcer(owner_.get(), Announcer::Voice::status_line);
+        dialog_ = new SettingsDialog(settings, *row_announcer_, owner_.get());
         return *dialog_;
     }
 
-    // The announcer that speaks the rows, which lives in the owner window.
-    Announcer* row_announcer() const { return owner_->findChild<Announcer*>(); }
+    // The announcer the dialog was handed to speak the rows through.
+    Announcer* row_announcer() const { return row_announcer_; }
 
     // Shows the dialog with the keyboard on the named weight control.
     QAbstractSlider* keyboard_on(SettingsDialog& dialog, const QString& name)
@@ -180,13 +188,12 @@ class TestSettingsDialog : public QObject
     }
 
     // Presses the apply button and returns what the dialog handed back.
-    std::pair<vexel::dice_state, int> applied(SettingsDialog& dialog)
+    // Nothing when the dialog handed nothing back.
+    std::optional<vexel::dice_settings> applied(SettingsDialog& dialog)
     {
-        std::pair<vexel::dice_state, int> result{{}, 0};
+        std::optional<vexel::dice_settings> result;
         connect(&dialog, &SettingsDialog::applied, this,
-                [&result](const vexel::dice_state& state, int interval_ms) {
-                    result = {state, interval_ms};
-                });
+                [&result](const vexel::dice_settings& settings) { result = settings; });
         find<QPushButton>(dialog, "apply_button")->click();
         return result;
     }
@@ -475,21 +482,17 @@ class TestSettingsDialog : public QObject
         QCOMPARE(heard.texts(), QStringList{"51、15.9パーセント"});
     }
 
-    void the_row_announcer_lives_in_the_owner_as_a_status_line_while_the_dialog_is_open()
+    void the_rows_speak_only_through_the_announcer_handed_in()
     {
+        // Whoever hands the announcer in keeps it: the dialog makes none of its own,
+        // and closing it leaves the one it was given alone.
         SettingsDialog& dialog = open();
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        Announcer* const announcer = row_announcer();
-        QVERIFY(announcer);
         QVERIFY(!dialog.findChild<Announcer*>());
-        QCOMPARE(QAccessible::queryAccessibleInterface(announcer->parentWidget())->role(),
-                 QAccessible::StatusBar);
-        const QPointer<QWidget> line = announcer->parentWidget();
         dialog.close();
         QTRY_VERIFY(!dialog_);
-        QVERIFY(!line);
-        QVERIFY(!owner_->findChild<Announcer*>());
+        QVERIFY(row_announcer_);
     }
 
     void the_spinner_reads_as_a_spin_box_with_its_value()
@@ -714,10 +717,12 @@ class TestSettingsDialog : public QObject
         for (const QString& stem : all_stems)
             for (const char* header : {"_fine_header", "_value_header", "_share_header"})
                 QVERIFY(find<QLabel>(dialog, stem + header)->isEnabled());
-        const auto [state, interval_ms] = applied(dialog);
-        QCOMPARE(int(state.dice_count), option);
+        const std::optional<vexel::dice_settings> settings = applied(dialog);
+        QVERIFY(settings);
+        QCOMPARE(settings->dice_count(), option);
         // A greyed die keeps what was set for it.
-        QCOMPARE(QList<int>(state.face_weights[2].begin(), state.face_weights[2].end()), six_faces);
+        const vexel::face_table& greyed = settings->face_weights(3);
+        QCOMPARE(QList<int>(greyed.begin(), greyed.end()), six_faces);
     }
 
     void loading_with_one_die_greys_dice_2_and_3()
@@ -789,9 +794,10 @@ class TestSettingsDialog : public QObject
             QCOMPARE(values(dialog, colour_stem), texts_of(colour_zero_only));
             QCOMPARE(rates(dialog, colour_stem), colour_zero_rates);
         }
-        const auto [state, interval_ms] = applied(dialog);
-        QVERIFY(state == vexel::startup_state(0xFFFFFF));
-        QCOMPARE(interval_ms, 50);
+        const std::optional<vexel::dice_settings> settings = applied(dialog);
+        QVERIFY(settings);
+        QVERIFY(*settings == vexel::dice_settings());
+        QCOMPARE(settings->interval_ms(), 50);
     }
 
     void standard_settings_over_standard_values_run_no_row()

@@ -2,12 +2,15 @@
 // SPDX-License-Identifier: MIT
 
 // The settings dialog as the main window's settings command opens it: filled from
-// the dice state and the roll interval, and applied, cancelled or closed back.
+// the main window's settings, and applied, cancelled or closed back.
+#include "announcer.h"
 #include "dialog_controls.h"
 #include "dice_settings.h"
+#include "look_checks.h"
 #include "main_window.h"
 #include "settings_dialog.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -15,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
@@ -61,6 +65,26 @@ const QStringList six_face_rates = {"0.0",  "16.7", "16.7", "16.7", "16.7",
 const QList<int> colour_zero_only = {50, 0, 0, 0, 0, 0, 0, 0};
 const QStringList colour_zero_rates = {"100.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0"};
 
+// The application's palette before any test changed it.
+QPalette start_palette;
+
+// A palette whose windows and buttons differ, so that a swatch filled with the
+// button colour cannot pass for one filled with the window's.
+QPalette window_unlike_buttons()
+{
+    QPalette colors = start_palette;
+    colors.setColor(QPalette::Window, QColor(0xD4, 0xD0, 0xC8));
+    colors.setColor(QPalette::Button, QColor(0xF8, 0xF8, 0xF8));
+    return colors;
+}
+
+// The colour a label fills its inside with, on screen.
+QColor shown_field(QWidget& label)
+{
+    const QRect inside = label.contentsRect();
+    return commonest_color(label.grab().toImage(), inside);
+}
+
 } // namespace
 
 class TestSettingsOverMainWindow : public QObject
@@ -79,12 +103,17 @@ class TestSettingsOverMainWindow : public QObject
     void settle() { QTRY_VERIFY(!main_->findChild<SettingsDialog*>()); }
 
   private slots:
+    void initTestCase() { start_palette = QApplication::palette(); }
     void init()
     {
         main_ = std::make_unique<MainWindow>();
         main_->show();
     }
-    void cleanup() { main_.reset(); }
+    void cleanup()
+    {
+        main_.reset();
+        QApplication::setPalette(start_palette);
+    }
 
     void opening_from_start_up_shows_three_ordinary_dice()
     {
@@ -122,9 +151,9 @@ class TestSettingsOverMainWindow : public QObject
     void the_keyboard_starts_on_the_chosen_dice_count()
     {
         QFETCH(int, count);
-        vexel::dice_state state = main_->state();
-        state.dice_count = static_cast<std::int16_t>(count);
-        main_->settings_apply(state, 50);
+        vexel::dice_settings settings = main_->settings();
+        QVERIFY(settings.dice_count_set(count));
+        main_->settings_apply(settings);
         SettingsDialog& dialog = open();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QCOMPARE(QApplication::focusWidget(),
@@ -136,11 +165,12 @@ class TestSettingsOverMainWindow : public QObject
 
     void opening_with_one_die_greys_dice_2_and_3_showing_their_weights()
     {
-        vexel::dice_state state = main_->state();
-        state.dice_count = 1;
-        state.face_weights[2] = {5, 0, 0, 0, 0, 0, 0, 0, 0, 95};
-        state.color_weights[1] = {0, 0, 0, 30, 0, 0, 0, 10};
-        main_->settings_apply(state, 300);
+        vexel::dice_settings settings = main_->settings();
+        QVERIFY(settings.dice_count_set(1));
+        QVERIFY(settings.interval_set(300));
+        QVERIFY(settings.face_weights_set(3, {5, 0, 0, 0, 0, 0, 0, 0, 0, 95}));
+        QVERIFY(settings.color_weights_set(2, {0, 0, 0, 30, 0, 0, 0, 10}));
+        main_->settings_apply(settings);
 
         const SettingsDialog& dialog = open();
         QVERIFY(find<QRadioButton>(dialog, "dice_count_1")->isChecked());
@@ -149,13 +179,46 @@ class TestSettingsOverMainWindow : public QObject
         QVERIFY(!die_enabled(dialog, 3));
         QCOMPARE(find<QSpinBox>(dialog, "interval_spinner")->value(), 300);
         QCOMPARE(find<QLabel>(dialog, "interval_display")->text(), "300");
-        QCOMPARE(positions(dialog, "die_3_faces", "_slider"), listed(state.face_weights[2]));
+        QCOMPARE(positions(dialog, "die_3_faces", "_slider"), listed(settings.face_weights(3)));
         QCOMPARE(
             texts(dialog, "die_3_faces", "_share"),
             (QStringList{"5.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "95.0"}));
-        QCOMPARE(positions(dialog, "die_2_colors", "_fine"), listed(state.color_weights[1]));
+        QCOMPARE(positions(dialog, "die_2_colors", "_fine"), listed(settings.color_weights(2)));
         QCOMPARE(texts(dialog, "die_2_colors", "_share"),
                  (QStringList{"0.0", "0.0", "0.0", "75.0", "0.0", "0.0", "0.0", "25.0"}));
+    }
+
+    void the_row_announcer_lives_in_the_main_window_as_a_status_line_while_the_dialog_is_open()
+    {
+        // Orca introduces a notification inside a dialog with the dialog's title every
+        // time, so the rows speak through a status line of the main window.
+        const auto row_announcers = [this] {
+            QList<Announcer*> found;
+            for (Announcer* const announcer : main_->centralWidget()->findChildren<Announcer*>())
+                if (announcer != main_->announcer())
+                    found << announcer;
+            return found;
+        };
+        QVERIFY(row_announcers().isEmpty());
+        SettingsDialog& dialog = open();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(row_announcers().size(), 1);
+        Announcer* const announcer = row_announcers().front();
+        QVERIFY(!dialog.findChild<Announcer*>());
+        QCOMPARE(QAccessible::queryAccessibleInterface(announcer->parentWidget())->role(),
+                 QAccessible::StatusBar);
+        QSignalSpy heard(announcer, &Announcer::announced);
+        QSlider* const moved = find<QSlider>(dialog, "die_2_faces_slider(2)");
+        moved->setFocus();
+        QTest::keyClick(moved, Qt::Key_Right);
+        QTRY_COMPARE(heard.size(), 1);
+
+        const QPointer<QWidget> line = announcer->parentWidget();
+        dialog.close();
+        settle();
+        QTRY_VERIFY(!line);
+        QVERIFY(row_announcers().isEmpty());
+        QVERIFY(main_->announcer());
     }
 
     void closing_copies_back_only_on_apply_data()
@@ -170,7 +233,7 @@ class TestSettingsOverMainWindow : public QObject
     {
         QFETCH(QString, how);
         QFETCH(bool, copies);
-        const vexel::dice_state before = main_->state();
+        const vexel::dice_settings before = main_->settings();
         SettingsDialog& dialog = open();
         // Edits to dice 2 and 3 made before they are switched off are kept too.
         find<QSlider>(dialog, "die_2_colors_slider(3)")->setValue(70);
@@ -185,23 +248,22 @@ class TestSettingsOverMainWindow : public QObject
         settle();
 
         QVERIFY(main_->isEnabled());
-        const vexel::dice_state& after = main_->state();
+        const vexel::dice_settings& after = main_->settings();
         if (!copies) {
-            QCOMPARE(after.dice_count, before.dice_count);
-            QCOMPARE(main_->roll_interval(), 50);
-            QCOMPARE(after.face_weights, before.face_weights);
-            QCOMPARE(after.color_weights, before.color_weights);
+            QVERIFY(after == before);
+            QCOMPARE(after.interval_ms(), 50);
             QVERIFY(find<QLabel>(*main_, "die_2")->isVisibleTo(main_.get()));
             return;
         }
-        QCOMPARE(after.dice_count, 1);
-        QCOMPARE(main_->roll_interval(), 1000);
+        QCOMPARE(after.dice_count(), 1);
+        QCOMPARE(after.interval_ms(), 1000);
         QVERIFY(!find<QLabel>(*main_, "die_2")->isVisibleTo(main_.get()));
-        QCOMPARE(after.color_weights[1][3], 70);
-        QCOMPARE(after.color_cumulative[1][7], 120);
-        QCOMPARE(after.face_weights[2][0], 9);
-        QCOMPARE(after.face_cumulative[2][9], 309);
-        QCOMPARE(after.face_weights[0], before.face_weights[0]);
+        QCOMPARE(after.color_weights(2)[3], 70);
+        QCOMPARE(after.colors(2).total(), 120u);
+        QCOMPARE(after.face_weights(3)[0], 9);
+        QCOMPARE(after.faces(3).total(), 309u);
+        QCOMPARE(after.face_weights(1), before.face_weights(1));
+        QCOMPARE(after.color_weights(3), before.color_weights(3));
     }
 
     void reopening_after_cancel_shows_the_stored_values()
@@ -218,50 +280,73 @@ class TestSettingsOverMainWindow : public QObject
         QCOMPARE(find<QLabel>(second, "interval_display")->text(), "50");
     }
 
-    void applying_unchanged_keeps_the_state()
+    void applying_unchanged_keeps_the_settings()
     {
-        const vexel::dice_state before = main_->state();
+        const vexel::dice_settings before = main_->settings();
         find<QPushButton>(open(), "apply_button")->click();
         settle();
-        const vexel::dice_state& after = main_->state();
-        QCOMPARE(after.dice_count, before.dice_count);
-        QCOMPARE(after.face_weights, before.face_weights);
-        QCOMPARE(after.color_weights, before.color_weights);
-        QCOMPARE(after.face_cumulative, before.face_cumulative);
-        QCOMPARE(after.color_cumulative, before.color_cumulative);
-        QCOMPARE(main_->roll_interval(), 50);
+        QVERIFY(main_->settings() == before);
+        QCOMPARE(main_->settings().interval_ms(), 50);
     }
 
-    void standard_settings_then_apply_restore_the_start_up_state_data()
+    void standard_settings_then_apply_restore_the_start_up_settings_data()
     {
         QTest::addColumn<bool>("apply");
         QTest::addRow("then apply") << true;
         QTest::addRow("then cancel") << false;
     }
-    void standard_settings_then_apply_restore_the_start_up_state()
+    void standard_settings_then_apply_restore_the_start_up_settings()
     {
         QFETCH(bool, apply);
-        vexel::dice_state edited = main_->state();
-        edited.dice_count = 2;
-        edited.face_weights[1] = {100, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-        edited.color_weights[2] = {0, 0, 0, 0, 0, 0, 0, 100};
-        main_->settings_apply(edited, 250);
-        const vexel::dice_state before = main_->state();
-        const vexel::dice_state& state = main_->state();
+        vexel::dice_settings edited = main_->settings();
+        QVERIFY(edited.dice_count_set(2));
+        QVERIFY(edited.interval_set(250));
+        QVERIFY(edited.face_weights_set(2, {100, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+        QVERIFY(edited.color_weights_set(3, {0, 0, 0, 0, 0, 0, 0, 100}));
+        main_->settings_apply(edited);
 
         SettingsDialog& dialog = open();
         find<QPushButton>(dialog, "standard_button")->click();
         find<QPushButton>(dialog, apply ? "apply_button" : "cancel_button")->click();
         settle();
 
-        const vexel::dice_state standard = vexel::startup_state(before.palette[0]);
-        const vexel::dice_state& expected = apply ? standard : before;
-        QCOMPARE(state.dice_count, expected.dice_count);
-        QCOMPARE(state.face_weights, expected.face_weights);
-        QCOMPARE(state.color_weights, expected.color_weights);
-        QCOMPARE(state.face_cumulative, expected.face_cumulative);
-        QCOMPARE(state.color_cumulative, expected.color_cumulative);
-        QCOMPARE(main_->roll_interval(), apply ? 50 : 250);
+        const vexel::dice_settings& settings = main_->settings();
+        QVERIFY(settings == (apply ? vexel::dice_settings() : edited));
+        QCOMPARE(settings.dice_count(), apply ? 3 : 2);
+        QCOMPARE(settings.interval_ms(), apply ? 50 : 250);
+    }
+
+    void standard_colour_swatch_matches_a_die_on_the_standard_colour_data()
+    {
+        QTest::addColumn<QPalette>("colors");
+        QTest::addRow("light palette") << start_palette;
+        QTest::addRow("dark scheme") << darker_scheme();
+        QTest::addRow("window colour unlike the buttons'") << window_unlike_buttons();
+    }
+    void standard_colour_swatch_matches_a_die_on_the_standard_colour()
+    {
+        QFETCH(QPalette, colors);
+        QApplication::setPalette(colors);
+        main_ = std::make_unique<MainWindow>();
+        main_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+        // The standard settings give every die the standard colour only.
+        QSignalSpy ticks(find<QTimer>(*main_, "roll_timer"), &QTimer::timeout);
+        find<QPushButton>(*main_, "start_stop_button")->click();
+        QVERIFY(ticks.wait());
+        find<QPushButton>(*main_, "start_stop_button")->click();
+        QCOMPARE(int{main_->shown_roll().die(1).color}, 0);
+        QLabel& die = *find<QLabel>(*main_, "die_1");
+        QVERIFY(die.autoFillBackground());
+
+        SettingsDialog& dialog = open();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QColor die_field = shown_field(die);
+        QCOMPARE(die_field, colors.color(QPalette::Window));
+        for (int d = 1; d <= vexel::dice_max; ++d) {
+            QLabel& swatch = *find<QLabel>(dialog, QStringLiteral("die_%1_colors_key(0)").arg(d));
+            QCOMPARE(shown_field(swatch), die_field);
+        }
     }
 };
 

@@ -32,8 +32,10 @@ static_assert(color_name_sources == vexel::color_names,
 
 QColor die_color(int index, const QPalette& window_palette)
 {
+    // The active group's, so that a die keeps its look while another window disables
+    // the main window, whose disabled background some schemes set apart.
     if (index == 0)
-        return window_palette.color(QPalette::Window);
+        return window_palette.color(QPalette::Active, QPalette::Window);
     return QColor::fromRgb(fixed_colors.at(static_cast<std::size_t>(index - 1)));
 }
 
