@@ -52,7 +52,10 @@ std::optional<std::uint64_t> whole_number(const QString& text)
 void options_add(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(
-        CommandLine::tr("目の出方を自由に決められる 1 個から 3 個のダイスを振ります。"));
+        CommandLine::tr("目の出方を自由に決められる 1 個から 3 個のダイスを振ります。") +
+        QLatin1Char('\n') +
+        CommandLine::tr("ウィンドウなしで振る例: vexel --rolls 1000 --seed 7 "
+                        "settings.pmr > rolls.csv"));
     parser.addOption({{QStringLiteral("h"), QStringLiteral("help")},
                       CommandLine::tr("この使い方を表示して終了します。")});
     parser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
@@ -74,7 +77,8 @@ void options_add(QCommandLineParser& parser)
                                       "（統計の表と判定）。"),
                       QStringLiteral("csv|summary")});
     parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 CommandLine::tr("起動したあとに読み込む設定ファイル（.pmr）。"),
+                                 CommandLine::tr("設定ファイル（.pmr）。ウィンドウは起動したあとに"
+                                                 "読み込み、--rolls はその設定で振ります。"),
                                  QStringLiteral("[FILE]"));
 }
 

@@ -15,7 +15,10 @@ constexpr int column_width = 12;
 
 QString percent(double share, bool sign = false)
 {
-    const QString digits = QString::number(share * 100.0, 'f', 2);
+    QString digits = QString::number(share * 100.0, 'f', 2);
+    // A difference too small to show is none, not a negative one.
+    if (digits == QLatin1String("-0.00"))
+        digits = QStringLiteral("0.00");
     return (sign && share >= 0.0 ? QStringLiteral("+") : QString()) + digits + QLatin1Char('%');
 }
 
