@@ -73,9 +73,9 @@ void options_add(QCommandLineParser& parser)
                                       "なら、どのマシンでも同じ目が出ます。"),
                       QStringLiteral("S")});
     parser.addOption({QStringLiteral("format"),
-                      CommandLine::tr("--rolls の出力: csv（1 回 1 行、既定）か summary"
+                      CommandLine::tr("--rolls の出力形式: csv（1 回 1 行、既定）か summary"
                                       "（統計の表と判定）。"),
-                      QStringLiteral("csv|summary")});
+                      QStringLiteral("FORMAT")});
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  CommandLine::tr("設定ファイル（.pmr）。ウィンドウは起動したあとに"
                                                  "読み込み、--rolls はその設定で振ります。"),

@@ -46,7 +46,7 @@ Try &apos;%1 --help&apos; for more information.
         <translation>Seed S for the draw (0 to 2^64-1). The same S, settings and N roll the same dice on every machine.</translation>
     </message>
     <message>
-        <source>--rolls の出力: csv（1 回 1 行、既定）か summary（統計の表と判定）。</source>
+        <source>--rolls の出力形式: csv（1 回 1 行、既定）か summary（統計の表と判定）。</source>
         <translation>What --rolls writes: csv (a line per roll, the default) or summary (the statistics tables and verdicts).</translation>
     </message>
     <message>
