@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <cstdint>
 #include <cstdio>
 
 namespace
@@ -30,10 +31,31 @@ std::optional<qreal> scale_value(const QString& text)
     return value;
 }
 
+// A plain decimal whole number that fits 64 bits: digits only, no sign, no spaces,
+// so that "-1" or "1e6" is refused rather than read as something else.
+std::optional<std::uint64_t> whole_number(const QString& text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        const auto digit = static_cast<std::uint64_t>(c.unicode() - u'0');
+        if (value > (UINT64_MAX - digit) / 10)
+            return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
 void options_add(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(
-        CommandLine::tr("目の出方を自由に決められる 1 個から 3 個のダイスを振ります。"));
+        CommandLine::tr("目の出方を自由に決められる 1 個から 3 個のダイスを振ります。") +
+        QLatin1Char('\n') +
+        CommandLine::tr("ウィンドウなしで振る例: vexel --rolls 1000 --seed 7 "
+                        "settings.pmr > rolls.csv"));
     parser.addOption({{QStringLiteral("h"), QStringLiteral("help")},
                       CommandLine::tr("この使い方を表示して終了します。")});
     parser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
@@ -42,8 +64,21 @@ void options_add(QCommandLineParser& parser)
         {QStringLiteral("scale"),
          CommandLine::tr("すべてのウィンドウを N 倍の大きさで表示します（1 から 8、小数も可）。"),
          QStringLiteral("N")});
+    parser.addOption({QStringLiteral("rolls"),
+                      CommandLine::tr("ウィンドウを開かずに N 回振り、結果を標準出力に書きます"
+                                      "（1 から 10^12）。"),
+                      QStringLiteral("N")});
+    parser.addOption({QStringLiteral("seed"),
+                      CommandLine::tr("乱数の種 S（0 から 2^64-1）。同じ S、同じ設定、同じ N "
+                                      "なら、どのマシンでも同じ目が出ます。"),
+                      QStringLiteral("S")});
+    parser.addOption({QStringLiteral("format"),
+                      CommandLine::tr("--rolls の出力形式: csv（1 回 1 行、既定）か summary"
+                                      "（統計の表と判定）。"),
+                      QStringLiteral("FORMAT")});
     parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 CommandLine::tr("起動したあとに読み込む設定ファイル（.pmr）。"),
+                                 CommandLine::tr("設定ファイル（.pmr）。ウィンドウは起動したあとに"
+                                                 "読み込み、--rolls はその設定で振ります。"),
                                  QStringLiteral("[FILE]"));
 }
 
@@ -90,8 +125,59 @@ void CommandLine::values_take(const QCommandLineParser& parser, const QString& c
                                    .arg(text));
         scale_ = *value;
     }
+    if (!roll_values_take(parser))
+        return;
     if (!files.isEmpty())
         file_ = QDir(current_folder).absoluteFilePath(files.front());
+}
+
+bool CommandLine::roll_values_take(const QCommandLineParser& parser)
+{
+    const QString rolls = QStringLiteral("rolls");
+    const QString seed = QStringLiteral("seed");
+    const QString format = QStringLiteral("format");
+    if (parser.isSet(rolls) && parser.isSet(QStringLiteral("scale"))) {
+        usage_error(tr("--rolls はウィンドウを開かないので、--scale と一緒には使えません。"));
+        return false;
+    }
+    if (parser.isSet(format) && !parser.isSet(rolls)) {
+        usage_error(tr("--format は --rolls と一緒にだけ使えます。"));
+        return false;
+    }
+    if (parser.isSet(rolls)) {
+        const QString text = parser.value(rolls);
+        const std::optional<std::uint64_t> value = whole_number(text);
+        if (!value || *value < 1 || *value > rolls_max) {
+            usage_error(tr("--rolls の値「%1」は使えません。1 から 1000000000000 までの"
+                           "整数を指定してください。")
+                            .arg(text));
+            return false;
+        }
+        rolls_ = *value;
+    }
+    if (parser.isSet(seed)) {
+        const QString text = parser.value(seed);
+        seed_ = whole_number(text);
+        if (!seed_) {
+            usage_error(tr("--seed の値「%1」は使えません。0 から 18446744073709551615 "
+                           "までの整数を指定してください。")
+                            .arg(text));
+            return false;
+        }
+    }
+    if (parser.isSet(format)) {
+        const QString text = parser.value(format);
+        if (text == QLatin1String("csv")) {
+            format_ = RollFormat::csv;
+        } else if (text == QLatin1String("summary")) {
+            format_ = RollFormat::summary;
+        } else {
+            usage_error(tr("--format の値「%1」は使えません。csv か summary を指定してください。")
+                            .arg(text));
+            return false;
+        }
+    }
+    return true;
 }
 
 void CommandLine::usage_error(const QString& message)

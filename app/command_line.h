@@ -6,16 +6,23 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <optional>
 
 class QCommandLineParser;
 
+// What --rolls prints: one line per roll, or the statistics of the whole run.
+enum class RollFormat { csv, summary };
+
 // What the program is asked for when it starts:
-//   vexel [--scale N] [FILE]
+//   vexel [--scale N] [--seed S] [FILE]
+//   vexel --rolls N [--seed S] [--format csv|summary] [FILE]
 // with -h/--help and -v/--version, read by QCommandLineParser's rules. FILE is a
 // parameter file to load once the main window has started up; a relative name
 // means the folder the program was started from. N (1 to 8, fractions allowed)
-// shows every window N times as large.
+// shows every window N times as large. --rolls rolls N times with no window at all
+// and prints the rolls (csv) or their statistics (summary); S (0 to 2^64 - 1) seeds
+// the draw, so that the same S, FILE and N roll the same dice again.
 class CommandLine
 {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
@@ -40,6 +47,12 @@ class CommandLine
     const QString& error() const { return error_; }
 
     qreal scale() const { return scale_; }
+    // Set for a run without a window: how many rolls, 1 to rolls_max.
+    std::optional<std::uint64_t> rolls() const { return rolls_; }
+    static constexpr std::uint64_t rolls_max = 1'000'000'000'000;
+    // The seed asked for, for the window and the run without one alike.
+    std::optional<std::uint64_t> seed() const { return seed_; }
+    RollFormat format() const { return format_; }
     // The absolute path of FILE, when one was given.
     const std::optional<QString>& file() const { return file_; }
 
@@ -47,6 +60,7 @@ class CommandLine
     CommandLine() = default;
     void values_take(const QCommandLineParser& parser, const QString& current_folder);
     void usage_error(const QString& message);
+    bool roll_values_take(const QCommandLineParser& parser);
 
     QString program_;
     QString usage_;
@@ -54,5 +68,8 @@ class CommandLine
     QString output_;
     QString error_;
     qreal scale_ = 1.0;
+    std::optional<std::uint64_t> rolls_;
+    std::optional<std::uint64_t> seed_;
+    RollFormat format_ = RollFormat::csv;
     std::optional<QString> file_;
 };

@@ -4,6 +4,7 @@
 #include "command_line.h"
 #include "display_check.h"
 #include "display_scale.h"
+#include "headless_rolls.h"
 #include "layout_font.h"
 #include "main_window.h"
 #include "program_language.h"
@@ -12,12 +13,15 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QSize>
+#include <memory>
 
 int main(int argc, char* argv[])
 {
     const CommandLine command_line = CommandLine::read(argc, argv);
     if (command_line.exit_status())
         return *command_line.exit_status();
+    if (command_line.rolls())
+        return HeadlessRolls::run(argv, command_line);
     if (!display_check())
         return 1;
     // The command line is read; Qt is told nothing of it, not even its own options.
@@ -32,7 +36,9 @@ int main(int argc, char* argv[])
     const int menu_twips = (QFontMetrics(QApplication::font("QMenuBar")).height() + 8) * 15;
     display_scale_apply(window_scale_fitting(MainWindow::client_size + QSize(0, menu_twips),
                                              nullptr, command_line.scale() * desktop_scale));
-    MainWindow window;
+    MainWindow window({}, command_line.seed()
+                              ? std::make_unique<vexel::seeded_random>(*command_line.seed())
+                              : nullptr);
     window.show();
     if (command_line.file())
         window.settings_file_open(*command_line.file());

@@ -22,6 +22,9 @@
 #   bench/main_window/a11y_events.sh  with Orca running, the AT-SPI events the
 #                                  program sends and Orca's CPU time over 5 s of
 #                                  rolling at 50 ms
+#   bench/app/headless_rolls.sh    10^7 rolls without a window: the summary against
+#                                  numpy's weighted choice and against the bare
+#                                  engine (bench_raw_draws), CSV into a pipe
 # REPORT_ROUNDS (5) sets startup.sh's rounds, REPORT_RUNS (15) the dialog's runs.
 # Exits 1 when a goal is not met or a figure could not be measured.
 set -uo pipefail
@@ -36,7 +39,8 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null || e
 build=$(cd "$build" && pwd)
 echo "building in $build"
 cmake --build "$build" -j "$(nproc)" \
-  --target vexel least_dice tick_count bench_engine bench_settings_dialog churn >/dev/null ||
+  --target vexel least_dice tick_count bench_engine bench_raw_draws bench_settings_dialog churn \
+  >/dev/null ||
   exit 1
 
 source "$root/scripts/lib/processes.sh"
@@ -64,6 +68,9 @@ fi
 
 section "screen reader while rolling (bench/main_window/a11y_events.sh, under Xvfb with Orca)"
 "$here/main_window/a11y_events.sh" "$build" 5 2>&1 | tee "$work/a11y"
+
+section "rolls without a window (bench/app/headless_rolls.sh)"
+"$here/app/headless_rolls.sh" "$build" 2>&1 | tee "$work/rolls"
 
 # The number that follows the word "ratio" on the line that starts with a label.
 ratio_after() { # ratio_after <file> <line start>
@@ -100,6 +107,10 @@ load=$(sed -n 's/^parameter_load of a valid file: \([0-9.]*\) us.*/\1/p' "$work/
 churn=$(sed -n 's/^churn growth after warm-up: \(-\?[0-9]*\) kB.*/\1/p' "$work/churn")
 # "AT-SPI events while rolling: N in S s, R per second", and Orca's "..., R ms per second".
 a11y_events=$(sed -n 's/^AT-SPI events while rolling: .*, \([0-9.]*\) per second$/\1/p' "$work/a11y")
+rolls_numpy=$(ratio_after "$work/rolls" "summary against numpy choice")
+rolls_engine=$(ratio_after "$work/rolls" "summary against the bare engine")
+rolls_format=$(ratio_after "$work/rolls" "csv formatting against drawing")
+rolls_rate=$(sed -n 's/^csv into a pipe: \(.*\)$/\1/p' "$work/rolls")
 orca_cpu=$(sed -n 's/^Orca CPU while rolling: .*, \([0-9.]*\) ms per second$/\1/p' "$work/a11y")
 
 section "summary: $(uname -n), $(nproc) cores, $(date -u '+%Y-%m-%d %H:%M UTC')"
@@ -147,4 +158,9 @@ if [ -n "$orca_cpu" ]; then
 else
   row "Orca CPU while the dice roll" "not measured" "(no goal)" FAIL
 fi
+# At least 5 times as fast as numpy: its time over ours is at least 5.
+ratio_row "--rolls 10^7 summary / numpy choice of 6x10^7" "$rolls_numpy" 0.20
+ratio_row "--rolls 10^7 summary / bare engine" "$rolls_engine" 2.00
+ratio_row "--rolls csv: formatting / drawing" "$rolls_format" 1.00
+row "--rolls csv into a pipe" "${rolls_rate:-not measured}" "(no goal)" "$([ -n "$rolls_rate" ] && echo - || echo FAIL)"
 exit "$failed"

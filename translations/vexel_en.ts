@@ -20,10 +20,6 @@
         <translation>Show every window N times as large (1 to 8, fractions allowed).</translation>
     </message>
     <message>
-        <source>起動したあとに読み込む設定ファイル（.pmr）。</source>
-        <translation>A settings file (.pmr) to load after start-up.</translation>
-    </message>
-    <message>
         <source>開くファイルは 1 つだけです（%1 つ指定されました）。</source>
         <translation>Only one file can be opened (%1 were given).</translation>
     </message>
@@ -40,6 +36,46 @@
 %3
 Try &apos;%1 --help&apos; for more information.
 </translation>
+    </message>
+    <message>
+        <source>ウィンドウを開かずに N 回振り、結果を標準出力に書きます（1 から 10^12）。</source>
+        <translation>Roll N times without a window and write the rolls to standard output (1 to 10^12).</translation>
+    </message>
+    <message>
+        <source>乱数の種 S（0 から 2^64-1）。同じ S、同じ設定、同じ N なら、どのマシンでも同じ目が出ます。</source>
+        <translation>Seed S for the draw (0 to 2^64-1). The same S, settings and N roll the same dice on every machine.</translation>
+    </message>
+    <message>
+        <source>--rolls の出力形式: csv（1 回 1 行、既定）か summary（統計の表と判定）。</source>
+        <translation>What --rolls writes: csv (a line per roll, the default) or summary (the statistics tables and verdicts).</translation>
+    </message>
+    <message>
+        <source>設定ファイル（.pmr）。ウィンドウは起動したあとに読み込み、--rolls はその設定で振ります。</source>
+        <translation>A settings file (.pmr): the window loads it after start-up, --rolls rolls its dice.</translation>
+    </message>
+    <message>
+        <source>--rolls はウィンドウを開かないので、--scale と一緒には使えません。</source>
+        <translation>--rolls opens no window, so it cannot be used with --scale.</translation>
+    </message>
+    <message>
+        <source>--format は --rolls と一緒にだけ使えます。</source>
+        <translation>--format can only be used with --rolls.</translation>
+    </message>
+    <message>
+        <source>--rolls の値「%1」は使えません。1 から 1000000000000 までの整数を指定してください。</source>
+        <translation>&quot;%1&quot; is not a valid --rolls value. Give a whole number from 1 to 1000000000000.</translation>
+    </message>
+    <message>
+        <source>--seed の値「%1」は使えません。0 から 18446744073709551615 までの整数を指定してください。</source>
+        <translation>&quot;%1&quot; is not a valid --seed value. Give a whole number from 0 to 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>--format の値「%1」は使えません。csv か summary を指定してください。</source>
+        <translation>&quot;%1&quot; is not a valid --format value. Give csv or summary.</translation>
+    </message>
+    <message>
+        <source>ウィンドウなしで振る例: vexel --rolls 1000 --seed 7 settings.pmr &gt; rolls.csv</source>
+        <translation>Rolling without a window, for example: vexel --rolls 1000 --seed 7 settings.pmr &gt; rolls.csv</translation>
     </message>
 </context>
 <context>
@@ -118,6 +154,13 @@ Try &apos;%1 --help&apos; for more information.
 
 File: %2
 Reason: %3</translation>
+    </message>
+</context>
+<context>
+    <name>HeadlessRolls</name>
+    <message>
+        <source>標準出力に書き込めませんでした: %1</source>
+        <translation>Could not write to standard output: %1</translation>
     </message>
 </context>
 <context>
@@ -211,6 +254,94 @@ Reason: %3</translation>
     <message>
         <source>設定ファイルを保存できませんでした。</source>
         <translation>The settings file could not be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>RollProgress</name>
+    <message>
+        <source>%1 / %2 回（毎秒 %3 回、残り約 %4 秒）</source>
+        <translation>%1 / %2 rolls (%3 a second, about %4 s left)</translation>
+    </message>
+</context>
+<context>
+    <name>RollSummary</name>
+    <message>
+        <source>設定どおり</source>
+        <translation>consistent</translation>
+    </message>
+    <message>
+        <source>ぎりぎり</source>
+        <translation>borderline</translation>
+    </message>
+    <message>
+        <source>設定と合わない</source>
+        <translation>does not match</translation>
+    </message>
+    <message>
+        <source>回数が足りない</source>
+        <translation>too few draws</translation>
+    </message>
+    <message>
+        <source>重み 0 の目が出た</source>
+        <translation>impossible draw (weight 0)</translation>
+    </message>
+    <message>
+        <source>ダイス %1 の数字</source>
+        <translation>Die %1 digits</translation>
+    </message>
+    <message>
+        <source>ダイス %1 の色</source>
+        <translation>Die %1 colours</translation>
+    </message>
+    <message>
+        <source>数字</source>
+        <translation>Digit</translation>
+    </message>
+    <message>
+        <source>色</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>重み</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>設定の割合</source>
+        <translation>Set share</translation>
+    </message>
+    <message>
+        <source>観測回数</source>
+        <translation>Observed</translation>
+    </message>
+    <message>
+        <source>観測の割合</source>
+        <translation>Obs. share</translation>
+    </message>
+    <message>
+        <source>差</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>N = %1、p = %2、判定: %3
+</source>
+        <translation>N = %1, p = %2, verdict: %3
+</translation>
+    </message>
+    <message>
+        <source>振った回数: %1
+</source>
+        <translation>Rolls: %1
+</translation>
+    </message>
+    <message>
+        <source>p 値は、表ごとの検定を全部の表にわたって Holm 法で補正した値です（目が 1 つしか出ない表は p = 1 のまま、補正に加えません）。
+</source>
+        <translation>p-values are Holm-corrected over the tables (a table with a single possible row keeps p = 1 and takes no part).
+</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 The Vexel developers
+// SPDX-License-Identifier: MIT
+
+#include "roll_output.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+RollOutput::RollOutput(int descriptor, std::size_t capacity)
+    : descriptor_(descriptor), buffer_(capacity)
+{
+}
+
+void RollOutput::append(std::string_view text)
+{
+    while (!text.empty() && state_ == state::writing) {
+        if (used_ == buffer_.size() && !flush())
+            return;
+        const std::size_t part = std::min(text.size(), buffer_.size() - used_);
+        std::memcpy(cursor(), text.data(), part);
+        advance(part);
+        text.remove_prefix(part);
+    }
+}
+
+bool RollOutput::flush()
+{
+    std::size_t done = 0;
+    while (state_ == state::writing && done < used_) {
+        const ssize_t written = ::write(descriptor_, buffer_.data() + done, used_ - done);
+        if (written >= 0) {
+            done += static_cast<std::size_t>(written);
+        } else if (errno != EINTR) {
+            error_ = errno;
+            state_ = errno == EPIPE ? state::reader_gone : state::failed;
+        }
+    }
+    used_ = 0;
+    return state_ == state::writing;
+}
