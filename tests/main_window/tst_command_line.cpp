@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QtTest>
+#include <limits>
+#include <optional>
 
 namespace
 {
@@ -39,25 +41,37 @@ void TestCommandLine::accepted_lines_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<qreal>("scale");
     QTest::addColumn<QString>("file"); // empty: none
-    QTest::newRow("nothing: start-up as ever") << QStringList{} << 1.0 << QString();
-    QTest::newRow("absolute file")
-        << QStringList{"/tmp/a.pmr"} << 1.0 << QStringLiteral("/tmp/a.pmr");
-    QTest::newRow("relative file means the folder started from")
-        << QStringList{"sets/a.pmr"} << 1.0 << QStringLiteral("/home/user/dice/sets/a.pmr");
-    QTest::newRow("file of another extension is still the user's choice")
-        << QStringList{"a.txt"} << 1.0 << QStringLiteral("/home/user/dice/a.txt");
-    QTest::newRow("file with a Japanese name")
-        << QStringList{"設定.pmr"} << 1.0 << QStringLiteral("/home/user/dice/設定.pmr");
-    QTest::newRow("file named like an option after --")
-        << QStringList{"--", "--scale"} << 1.0 << QStringLiteral("/home/user/dice/--scale");
-    QTest::newRow("scale 2") << QStringList{"--scale", "2"} << 2.0 << QString();
-    QTest::newRow("scale with =") << QStringList{"--scale=3"} << 3.0 << QString();
-    QTest::newRow("fractional scale") << QStringList{"--scale", "1.5"} << 1.5 << QString();
-    QTest::newRow("lowest scale") << QStringList{"--scale", "1"} << 1.0 << QString();
-    QTest::newRow("highest scale") << QStringList{"--scale", "8"} << 8.0 << QString();
-    QTest::newRow("scale and file in either order")
-        << QStringList{"b.pmr", "--scale", "2.25"} << 2.25
-        << QStringLiteral("/home/user/dice/b.pmr");
+    QTest::addColumn<std::optional<std::uint64_t>>("seed");
+    QTest::addColumn<std::optional<std::uint64_t>>("rolls");
+    using count = std::optional<std::uint64_t>;
+    const auto row = [](const char* name, const QStringList& arguments, qreal scale,
+                        const QString& file, count seed = {}, count rolls = {}) {
+        QTest::newRow(name) << arguments << scale << file << seed << rolls;
+    };
+    row("nothing: start-up as ever", QStringList{}, 1.0, QString());
+    row("absolute file", QStringList{"/tmp/a.pmr"}, 1.0, QStringLiteral("/tmp/a.pmr"));
+    row("relative file means the folder started from", QStringList{"sets/a.pmr"}, 1.0,
+        QStringLiteral("/home/user/dice/sets/a.pmr"));
+    row("file of another extension is still the user's choice", QStringList{"a.txt"}, 1.0,
+        QStringLiteral("/home/user/dice/a.txt"));
+    row("file with a Japanese name", QStringList{"設定.pmr"}, 1.0,
+        QStringLiteral("/home/user/dice/設定.pmr"));
+    row("file named like an option after --", QStringList{"--", "--scale"}, 1.0,
+        QStringLiteral("/home/user/dice/--scale"));
+    row("scale 2", QStringList{"--scale", "2"}, 2.0, QString());
+    row("scale with =", QStringList{"--scale=3"}, 3.0, QString());
+    row("fractional scale", QStringList{"--scale", "1.5"}, 1.5, QString());
+    row("lowest scale", QStringList{"--scale", "1"}, 1.0, QString());
+    row("highest scale", QStringList{"--scale", "8"}, 8.0, QString());
+    row("scale and file in either order", QStringList{"b.pmr", "--scale", "2.25"}, 2.25,
+        QStringLiteral("/home/user/dice/b.pmr"));
+    // The window replays a session from a seed; --rolls rolls without a window.
+    row("window with a seed", {"--seed", "42", "a.pmr"}, 1.0,
+        QStringLiteral("/home/user/dice/a.pmr"), 42);
+    row("largest seed", {"--seed=18446744073709551615"}, 1.0, QString(),
+        std::numeric_limits<std::uint64_t>::max());
+    row("most rolls, with a seed and a file", {"--rolls", "1000000000000", "--seed", "0", "a.pmr"},
+        1.0, QStringLiteral("/home/user/dice/a.pmr"), 0, 1'000'000'000'000);
 }
 
 void TestCommandLine::accepted_lines()
@@ -65,8 +79,12 @@ void TestCommandLine::accepted_lines()
     QFETCH(QStringList, arguments);
     QFETCH(qreal, scale);
     QFETCH(QString, file);
+    QFETCH(std::optional<std::uint64_t>, seed);
+    QFETCH(std::optional<std::uint64_t>, rolls);
     const CommandLine line = read(arguments);
     QCOMPARE(line.exit_status(), std::nullopt);
+    QCOMPARE(line.seed(), seed);
+    QCOMPARE(line.rolls(), rolls);
     QCOMPARE(line.output(), QString());
     QCOMPARE(line.error(), QString());
     QCOMPARE(line.scale(), scale);
