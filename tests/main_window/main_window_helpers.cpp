@@ -40,9 +40,8 @@ QLabel& die(const MainWindow& window, int d)
 
 void dice_count_set(MainWindow& window, int count)
 {
-    settings_edit(window, [count](vexel::dice_state& state) {
-        state.dice_count = static_cast<std::int16_t>(count);
-    });
+    settings_edit(window,
+                  [count](vexel::dice_settings& settings) { settings.dice_count_set(count); });
 }
 
 QString program_folder()
