@@ -18,14 +18,39 @@ ShareChart::ShareChart(QStringList row_names, QWidget* parent)
 
 void ShareChart::rows_set(std::vector<vexel::row_figures> rows)
 {
-    const auto same_bars = [](const vexel::row_figures& a, const vexel::row_figures& b) {
-        return a.set_share == b.set_share && a.observed_share == b.observed_share;
-    };
-    if (rows.size() == rows_.size() &&
-        std::equal(rows.begin(), rows.end(), rows_.begin(), same_bars))
-        return;
+    // Once many draws are counted a share moves by less than a pixel a tick: the chart
+    // is painted again only when a bar would look different.
+    const bool same_look = rows.size() == rows_.size() && bar_heights(rows) == bar_heights(rows_);
     rows_ = std::move(rows);
-    update();
+    if (!same_look)
+        update();
+}
+
+ShareChart::layout ShareChart::layout_make(const std::vector<vexel::row_figures>& rows) const
+{
+    const int line = QFontMetrics(font()).height();
+    layout result;
+    result.top = line + line / 2;
+    result.base = height() - line - 2;
+    // The scale runs to the largest share drawn, rounded up to a tenth, so that a die
+    // of one possible row fills the chart and ten even rows still show their bars.
+    for (const vexel::row_figures& row : rows)
+        result.largest = std::max({result.largest, row.set_share, row.observed_share});
+    result.largest = std::min(1.0, std::ceil(result.largest * 10 - 1e-9) / 10);
+    return result;
+}
+
+std::vector<int> ShareChart::bar_heights(const std::vector<vexel::row_figures>& rows) const
+{
+    const layout place = layout_make(rows);
+    const int span = std::max(0, place.base - place.top);
+    std::vector<int> heights;
+    heights.reserve(rows.size() * 2);
+    for (const vexel::row_figures& row : rows) {
+        heights.push_back(int(std::lround(row.set_share / place.largest * span)));
+        heights.push_back(int(std::lround(row.observed_share / place.largest * span)));
+    }
+    return heights;
 }
 
 QSize ShareChart::sizeHint() const
@@ -66,29 +91,22 @@ void ShareChart::paintEvent(QPaintEvent*)
     legend(set_color, tr("設定"));
     legend(observed_color, tr("出現"));
 
-    const int top = line + line / 2;
-    const int base = height() - line - 2;
+    const layout place = layout_make(rows_);
+    const int base = place.base;
     const int rows = int(row_names_.size());
-    if (rows == 0 || base <= top)
+    if (rows == 0 || base <= place.top)
         return;
-    // The scale runs to the largest share drawn, rounded up to a tenth, so that a die
-    // of one possible row fills the chart and ten even rows still show their bars.
-    double largest = 0.1;
-    for (const vexel::row_figures& row : rows_)
-        largest = std::max({largest, row.set_share, row.observed_share});
-    largest = std::min(1.0, std::ceil(largest * 10 - 1e-9) / 10);
+    const std::vector<int> heights = bar_heights(rows_);
 
     painter.setPen(colors.color(QPalette::WindowText));
     painter.drawLine(0, base, width() - 1, base);
     const double slot = double(width()) / rows;
     const int bar = std::max(1, int(slot * 0.35));
-    const int span = base - top;
     for (int r = 0; r < rows; ++r) {
         const int left = int(r * slot + (slot - 2 * bar) / 2);
         if (std::size_t(r) < rows_.size()) {
-            const vexel::row_figures& row = rows_[std::size_t(r)];
-            const int set_height = int(std::lround(row.set_share / largest * span));
-            const int observed_height = int(std::lround(row.observed_share / largest * span));
+            const int set_height = heights[std::size_t(2 * r)];
+            const int observed_height = heights[std::size_t(2 * r + 1)];
             painter.fillRect(QRect(left, base - set_height, bar, set_height), set_color);
             painter.fillRect(QRect(left + bar, base - observed_height, bar, observed_height),
                              observed_color);

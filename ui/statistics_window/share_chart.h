@@ -31,6 +31,15 @@ class ShareChart : public QWidget
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    struct layout {
+        int top = 0;
+        int base = 0;
+        double largest = 0.1;
+    };
+    layout layout_make(const std::vector<vexel::row_figures>& rows) const;
+    // Each row's set and observed bar heights in pixels, at the widget's size now.
+    std::vector<int> bar_heights(const std::vector<vexel::row_figures>& rows) const;
+
     const QStringList row_names_;
     std::vector<vexel::row_figures> rows_;
 };

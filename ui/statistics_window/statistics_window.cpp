@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -119,7 +120,13 @@ QTableWidget* table_make(QWidget* parent, const QStringList& headers, const QStr
     table->setTabKeyNavigation(false);
     table->setFocusPolicy(Qt::StrongFocus);
     table->verticalHeader()->setVisible(false);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Columns as wide as their header or the widest figure they can hold, set once: a
+    // column that fitted its contents would lay the table out again at every refresh.
+    const QFontMetrics metrics(table->font());
+    const int figure = metrics.horizontalAdvance(QStringLiteral("+100.0 %")) + metrics.height();
+    for (int column = 0; column < headers.size(); ++column)
+        table->setColumnWidth(column, std::max(figure, metrics.horizontalAdvance(headers[column]) +
+                                                           2 * metrics.height()));
     return table;
 }
 
@@ -345,6 +352,7 @@ void StatisticsWindow::history_refresh()
     if (history_->columnCount() != headers.size()) {
         history_->setColumnCount(int(headers.size()));
         history_->setHorizontalHeaderLabels(headers);
+        history_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     }
     history_->setRowCount(int(history.size()));
     int line = 0;
