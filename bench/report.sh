@@ -10,7 +10,7 @@
 # Builds, for release, what it measures, then runs the existing benchmarks and
 # shows their own output before the table:
 #   bench/main_window/startup.sh   start-up to window mapped (also at --scale 2), CPU over 10 s of
-#                                  rolling, peak memory (the program against the
+#                                  rolling (also with the statistics window open), peak memory (the program against the
 #                                  least Qt program of its shape, under Xvfb) and
 #                                  the roll timer's ticks over 10 s
 #   bench_settings_dialog          opening the settings dialog against the least
@@ -97,6 +97,7 @@ ratio_row() { # ratio_row <figure> <ratio or empty> <goal>
 startup=$(ratio_after "$work/startup" "start-up to window mapped")
 scaled_startup=$(ratio_after "$work/startup" "start-up at --scale 2")
 cpu=$(ratio_after "$work/startup" "CPU over 10 s of rolling")
+statistics_cpu=$(ratio_after "$work/startup" "CPU rolling, statistics open")
 peak=$(ratio_after "$work/startup" "peak resident memory")
 # tick_count's own lines: "<program> <ticks> <milliseconds>".
 ticks=$(awk '$1 == "vexel" && NF == 3 { print $2 }' "$work/startup" | xargs)
@@ -124,6 +125,7 @@ else
   row "start-up at --scale 2, vexel / least at 1x" "not measured" "(no goal)" FAIL
 fi
 ratio_row "CPU over 10 s rolling at 50 ms, vexel / least" "$cpu" 1.20
+ratio_row "the same with the statistics window open" "$statistics_cpu" 1.30
 ratio_row "peak resident memory, vexel / least" "$peak" 1.15
 if [ -z "$ticks" ]; then
   row "ticks over 10 s at 50 ms, each run" "not measured" "199..201" FAIL

@@ -255,6 +255,11 @@ Reason: %3</translation>
         <source>設定ファイルを保存できませんでした。</source>
         <translation>The settings file could not be saved.</translation>
     </message>
+    <message>
+        <source>統計</source>
+        <comment>menu entry</comment>
+        <translation>Statistics…</translation>
+    </message>
 </context>
 <context>
     <name>RollProgress</name>
@@ -384,6 +389,17 @@ Reason: %3</translation>
     </message>
 </context>
 <context>
+    <name>ShareChart</name>
+    <message>
+        <source>設定</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>出現</source>
+        <translation>Observed</translation>
+    </message>
+</context>
+<context>
     <name>ShareSpeech</name>
     <message>
         <source>%1パーセント</source>
@@ -392,6 +408,137 @@ Reason: %3</translation>
     <message>
         <source>%1、%2</source>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>設定の重みと合っています。</source>
+        <translation>Consistent with the weights.</translation>
+    </message>
+    <message>
+        <source>境界線上です。</source>
+        <translation>Borderline.</translation>
+    </message>
+    <message>
+        <source>設定の重みと合いません。</source>
+        <translation>Does not match the weights.</translation>
+    </message>
+    <message>
+        <source>まだ回数が少なく、判断できません。</source>
+        <translation>Too few draws to judge yet.</translation>
+    </message>
+    <message>
+        <source>ありえない結果です: 重み 0 の %1 が出ました。</source>
+        <translation>Impossible draw: %1 came up though its weight is 0.</translation>
+    </message>
+    <message>
+        <source>統計</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>設定が変わったため、集計をやり直しました。</source>
+        <translation>The settings changed, so counting started again.</translation>
+    </message>
+    <message>
+        <source>ダイス%1</source>
+        <translation>Die %1</translation>
+    </message>
+    <message>
+        <source>履歴（新しい順）</source>
+        <translation>History (newest first)</translation>
+    </message>
+    <message>
+        <source>履歴</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>リセット</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>集計と履歴をリセット</source>
+        <translation>Reset the counts and the history</translation>
+    </message>
+    <message>
+        <source>CSV に書き出す…</source>
+        <translation>Export CSV…</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>ダイス%1の目</source>
+        <translation>Die %1 digit</translation>
+    </message>
+    <message>
+        <source>ダイス%1の色</source>
+        <translation>Die %1 colour</translation>
+    </message>
+    <message>
+        <source>目</source>
+        <translation>Digit</translation>
+    </message>
+    <message>
+        <source>色</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>重み</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>設定比率</source>
+        <translation>Set share</translation>
+    </message>
+    <message>
+        <source>出現数</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>出現比率</source>
+        <translation>Observed share</translation>
+    </message>
+    <message>
+        <source>差</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>ダイス%1の目: 設定比率と出現比率</source>
+        <translation>Die %1 digits: set share against observed share</translation>
+    </message>
+    <message>
+        <source>ダイス%1の色: 設定比率と出現比率</source>
+        <translation>Die %1 colours: set share against observed share</translation>
+    </message>
+    <message>
+        <source>行ごとに、設定の比率（左の棒）と出現の比率（右の棒）を並べたグラフ。数値は表にあります。</source>
+        <translation>For each row, the set share (left bar) beside the observed share (right bar). The numbers are in the table.</translation>
+    </message>
+    <message>
+        <source>集計した回数: %1</source>
+        <translation>Rolls counted: %1</translation>
+    </message>
+    <message>
+        <source>回</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>時刻</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>これより古い結果が %1 件あります（保存は新しい %2 件まで）。</source>
+        <translation>%1 older results are not shown (the newest %2 are kept).</translation>
+    </message>
+    <message>
+        <source>統計の書き出し</source>
+        <translation>Export Statistics</translation>
+    </message>
+    <message>
+        <source>統計を書き出せませんでした。</source>
+        <translation>The statistics could not be exported.</translation>
     </message>
 </context>
 <context>

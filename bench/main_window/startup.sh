@@ -6,7 +6,8 @@
 # between the two, on an X server of its own:
 #   - time from starting the executable to its window being mapped, and the same
 #     for the program at --scale 2,
-#   - CPU time used over 10 s of rolling at 50 ms,
+#   - CPU time used over 10 s of rolling at 50 ms (and again with the statistics
+#     window open from the menu, against the same least program),
 #   - peak resident memory after that,
 #   - ticks of the roll timer over 10 s (in-process, by tick_count).
 # Prints medians and the ratios program / least with their goals.
@@ -61,6 +62,11 @@ measure() {
     return 0
   fi
   sleep 0.5
+  # The statistics window opened from the menu, as a user watching the counts has it.
+  if [ "${statistics_open:-0}" = 1 ]; then
+    main_window_choose "$window" statistics
+    sleep 1
+  fi
   # The least program has its button where the program has START.
   main_window_press_start "$window"
   sleep 1
@@ -77,7 +83,7 @@ measure() {
 }
 
 echo "display :$xvfb_display, $rounds rounds, alternating"
-: >"$work/vexel" && : >"$work/least" && : >"$work/scaled"
+: >"$work/vexel" && : >"$work/least" && : >"$work/scaled" && : >"$work/statistics"
 for round in $(seq "$rounds"); do
   result=$(startup_only=1 measure "$vexel" --scale 2)
   echo "$result" >>"$work/scaled"
@@ -89,6 +95,9 @@ for round in $(seq "$rounds"); do
     echo "$result" >>"$work/$name"
     echo "round $round $name: startup ${result%% *} ms, cpu/peak: ${result#* }"
   done
+  result=$(statistics_open=1 measure "$vexel")
+  echo "$result" >>"$work/statistics"
+  echo "round $round vexel, statistics open: cpu/peak: ${result#* }"
 done
 
 echo "ticks over 10 s at 50 ms (in-process):"
@@ -116,6 +125,11 @@ awk -v v="$v" -v l="$l" 'BEGIN { r = v / l
   printf "%-28s vexel %9.1f ms  least %9.1f ms  ratio %.3f  goal <= 1.10  %s\n",
     "start-up at --scale 2", v, l, r, (r <= 1.10) ? "met" : "NOT MET" }'
 report "CPU over 10 s of rolling" 2 1.20 ms
+v=$(column_median statistics 2)
+l=$(column_median least 2)
+awk -v v="$v" -v l="$l" 'BEGIN { r = v / l
+  printf "%-28s vexel %9.1f ms  least %9.1f ms  ratio %.3f  goal <= 1.30  %s\n",
+    "CPU rolling, statistics open", v, l, r, (r <= 1.30) ? "met" : "NOT MET" }'
 report "peak resident memory" 3 1.15 kB
 awk '$1 == "vexel" { printf "%-28s vexel %d ticks in %d ms  goal 199..201  %s\n", "ticks over 10 s", $2, $3,
   ($2 >= 199 && $2 <= 201) ? "met" : "NOT MET" }

@@ -68,12 +68,13 @@ main_window_press_start() { # main_window_press_start WINDOW
     $(($(main_window_client_top "$1") + main_window_start_y * window_scale)) click 1
 }
 
-# Chooses a menu entry: settings ("ファイル" > "設定"), version ("ヘルプ" >
-# "バージョン情報") or exit ("ファイル" > "終了").
-main_window_choose() { # main_window_choose WINDOW settings|version|exit
+# Chooses a menu entry: settings ("ファイル" > "設定"), statistics ("ファイル" >
+# "統計"), version ("ヘルプ" > "バージョン情報") or exit ("ファイル" > "終了").
+main_window_choose() { # main_window_choose WINDOW settings|statistics|version|exit
   local keys
   case "$2" in
     settings) keys=(Down Return) ;;
+    statistics) keys=(Down Down Return) ;;
     version) keys=(Right Up Return) ;;
     exit) keys=(Up Return) ;;
     *) echo "main_window_choose: no menu entry '$2'" >&2; return 2 ;;

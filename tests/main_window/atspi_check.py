@@ -211,7 +211,7 @@ def check_extents(frame):
           f"die 3 lies {80 * SCALE} pixels right of die 1: {extents(third)[0] - dx}")
 
 
-FILE_ENTRIES = ["設定", "-", "設定呼出", "設定保存", "-", "終了"]
+FILE_ENTRIES = ["設定", "統計", "-", "設定呼出", "設定保存", "-", "終了"]
 HELP_ENTRIES = ["ヘルプ", "バージョン情報"]
 # Switched off while the dice roll; the rest stay usable.
 STATE_ENTRIES = {"設定", "設定呼出", "設定保存"}

@@ -207,7 +207,7 @@ void TestHelpFile::help_names_every_menu_entry_as_the_menus_show_it()
                 named << entry->text();
         }
     }
-    QCOMPARE(named.size(), 8);
+    QCOMPARE(named.size(), 9);
     for (const QString& name : named)
         QVERIFY2(text.contains(quoted(language, name)), qPrintable(name));
 }

@@ -203,11 +203,12 @@ void TestMainWindow::menu_tree_is_two_menus_without_keys_data()
             << separator;
     };
     row("file_menu", 0, "settings_action", QStringLiteral("設定"));
-    row("file_menu", 1, nullptr, QString());
-    row("file_menu", 2, "load_action", QStringLiteral("設定呼出"));
-    row("file_menu", 3, "save_action", QStringLiteral("設定保存"));
-    row("file_menu", 4, nullptr, QString());
-    row("file_menu", 5, "exit_action", QStringLiteral("終了"));
+    row("file_menu", 1, "statistics_action", QStringLiteral("統計"));
+    row("file_menu", 2, nullptr, QString());
+    row("file_menu", 3, "load_action", QStringLiteral("設定呼出"));
+    row("file_menu", 4, "save_action", QStringLiteral("設定保存"));
+    row("file_menu", 5, nullptr, QString());
+    row("file_menu", 6, "exit_action", QStringLiteral("終了"));
     row("help_menu", 0, "help_action", QStringLiteral("ヘルプ"));
     row("help_menu", 1, "about_action", QStringLiteral("バージョン情報"));
 }
@@ -228,7 +229,7 @@ void TestMainWindow::menu_tree_is_two_menus_without_keys()
     QCOMPARE(bar[1]->menu(), &menu(window, "help_menu"));
     QCOMPARE(menu(window, "file_menu").title(), QStringLiteral("ファイル"));
     QCOMPARE(menu(window, "help_menu").title(), QStringLiteral("ヘルプ"));
-    QCOMPARE(menu(window, "file_menu").actions().size(), 6);
+    QCOMPARE(menu(window, "file_menu").actions().size(), 7);
     QCOMPARE(menu(window, "help_menu").actions().size(), 2);
 
     const QAction* const entry = named<QMenu>(window, list).actions().at(position);
@@ -294,8 +295,9 @@ void TestMainWindow::button_and_menu_entries_are_named_for_screen_readers()
     QStringList names;
     for (int i = 0; i < file_menu->childCount(); ++i)
         names << file_menu->child(i)->text(QAccessible::Name);
-    QCOMPARE(names, (QStringList{QStringLiteral("設定"), QString(), QStringLiteral("設定呼出"),
-                                 QStringLiteral("設定保存"), QString(), QStringLiteral("終了")}));
+    QCOMPARE(names, (QStringList{QStringLiteral("設定"), QStringLiteral("統計"), QString(),
+                                 QStringLiteral("設定呼出"), QStringLiteral("設定保存"), QString(),
+                                 QStringLiteral("終了")}));
     QAccessibleInterface* help_menu =
         QAccessible::queryAccessibleInterface(&menu(window, "help_menu"));
     QCOMPARE(help_menu->child(0)->text(QAccessible::Name), QStringLiteral("ヘルプ"));

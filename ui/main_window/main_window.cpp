@@ -16,6 +16,7 @@
 #include "recent_folder.h"
 #include "roll_result_text.h"
 #include "settings_dialog.h"
+#include "statistics_window.h"
 #include "twips.h"
 #include "version_window.h"
 #include "window_place.h"
@@ -34,6 +35,7 @@
 #include <QMimeData>
 #include <QPalette>
 #include <QPushButton>
+#include <QTime>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
@@ -177,6 +179,8 @@ void MainWindow::menus_create()
     QMenu* const file_menu = menu_add(QStringLiteral("file_menu"), tr("ファイル"));
     settings_action_ =
         entry(file_menu, "settings_action", tr("設定", "menu entry"), &MainWindow::settings_open);
+    statistics_action_ = entry(file_menu, "statistics_action", tr("統計", "menu entry"),
+                               &MainWindow::statistics_show);
     file_menu->addSeparator();
     load_action_ =
         entry(file_menu, "load_action", tr("設定呼出", "menu entry"), &MainWindow::settings_load);
@@ -234,6 +238,8 @@ void MainWindow::settings_apply(const vexel::dice_settings& settings)
     shown_roll_.dice_count = settings_.dice_count();
     dice_arrange();
     roll_timer_->setInterval(settings_.interval_ms());
+    if (tally_.settings_change(settings_))
+        emit dice_changed();
 }
 
 void MainWindow::start_stop()
@@ -245,6 +251,8 @@ void MainWindow::start_stop()
         roll_timer_->stop();
         state_commands_enable(true);
         dice_names_update();
+        tally_.stop_add(shown_roll_, QTime::currentTime());
+        emit stopped(shown_roll_);
         announcer_->announce(roll_result_text(shown_roll_));
     } else {
         start_stop_button_->setText(QStringLiteral("STOP"));
@@ -271,7 +279,10 @@ void MainWindow::state_commands_enable(bool enabled)
 
 void MainWindow::roll_tick()
 {
-    roll_show(vexel::dice_roll(settings_, *random_));
+    const vexel::roll rolled = vexel::dice_roll(settings_, *random_);
+    tally_.roll_add(rolled);
+    roll_show(rolled);
+    emit this->rolled(rolled);
 }
 
 void MainWindow::roll_show(const vexel::roll& shown)
@@ -374,6 +385,25 @@ void MainWindow::help_show()
     help_viewer_->show();
     help_viewer_->raise();
     help_viewer_->activateWindow();
+}
+
+void MainWindow::statistics_show()
+{
+    if (!statistics_window_) {
+        statistics_window_ = std::make_unique<StatisticsWindow>(tally_);
+        // Closing the main window ends the program even while the statistics are open.
+        statistics_window_->setAttribute(Qt::WA_QuitOnClose, false);
+        StatisticsWindow* const window = statistics_window_.get();
+        connect(this, &MainWindow::rolled, window, &StatisticsWindow::roll_note);
+        connect(this, &MainWindow::stopped, window, &StatisticsWindow::stop_note);
+        connect(this, &MainWindow::dice_changed, window, &StatisticsWindow::dice_change_note);
+        statistics_window_->resize(statistics_window_->sizeHint());
+    }
+    if (!statistics_window_->isVisible())
+        window_beside_place(*statistics_window_, *this);
+    statistics_window_->show();
+    statistics_window_->raise();
+    statistics_window_->activateWindow();
 }
 
 void MainWindow::version_show()

@@ -8,6 +8,7 @@
 #include "file_chooser.h"
 #include "parameter_file.h"
 #include "random_source.h"
+#include "roll_tally.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -28,6 +29,7 @@ class QTimer;
 class Announcer;
 class HelpViewer;
 class SettingsDialog;
+class StatisticsWindow;
 
 // The program's main window: owns the one settings value and the roll timer that
 // runs at its interval, shows the dice and carries every menu command.
@@ -75,6 +77,20 @@ class MainWindow : public QMainWindow
     // asked for.
     static QString help_file_name();
 
+    // What the dice have drawn and stopped on, counted from start-up whether or not
+    // the statistics window is open.
+    const RollTally& tally() const { return tally_; }
+    // The statistics window, once it has been opened.
+    StatisticsWindow* statistics_window() const { return statistics_window_.get(); }
+
+  signals:
+    // Each tick's roll, after the tally counted it.
+    void rolled(const vexel::roll& rolled);
+    // The dice stopped on this roll, which the tally holds in its history.
+    void stopped(const vexel::roll& result);
+    // The dice count or a weight changed, and the tally started counting again.
+    void dice_changed();
+
   protected:
     // One local .pmr file may be dropped on the window, whenever the load command
     // is available; anything else is refused while it is dragged over.
@@ -93,6 +109,7 @@ class MainWindow : public QMainWindow
     void settings_load();
     void settings_save();
     void help_show();
+    void statistics_show();
     void version_show();
 
     void state_commands_enable(bool enabled);
@@ -112,6 +129,7 @@ class MainWindow : public QMainWindow
     QPushButton* start_stop_button_ = nullptr;
     std::array<QLabel*, vexel::dice_max> dice_{};
     QAction* settings_action_ = nullptr;
+    QAction* statistics_action_ = nullptr;
     QAction* load_action_ = nullptr;
     QAction* save_action_ = nullptr;
     Announcer* announcer_ = nullptr;
@@ -120,4 +138,8 @@ class MainWindow : public QMainWindow
     // A window of its own rather than a child, so that disabling the main window
     // while another of its windows is open leaves the help readable.
     std::unique_ptr<HelpViewer> help_viewer_;
+    RollTally tally_{settings_};
+    // A window of its own, like the help: watching the counts grow beside the dice is
+    // what it is for, also while another window disables this one.
+    std::unique_ptr<StatisticsWindow> statistics_window_;
 };

@@ -65,3 +65,27 @@ void window_inside_place(QWidget& window, const QWidget* over)
                           std::max(area.top(), area.bottom() + 1 - outer.height())));
     window.move(place);
 }
+
+void window_beside_place(QWidget& window, const QWidget& near)
+{
+    const QScreen* const screen = near.screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QMargins frame = window_frame_estimate(&near);
+    const QSize room = area.size().shrunkBy(frame);
+    if (window.width() > room.width() || window.height() > room.height())
+        window.resize(window.size().boundedTo(room).expandedTo(window.minimumSize()));
+    const QSize outer = window.size().grownBy(frame);
+    const QRect owner = near.window()->frameGeometry();
+    const int right_most = std::max(area.left(), area.right() + 1 - outer.width());
+    int x = owner.right() + 1;
+    if (x + outer.width() > area.right() + 1) {
+        const int left = owner.left() - outer.width();
+        x = left >= area.left() ? left : right_most;
+    }
+    x = std::clamp(x, area.left(), right_most);
+    const int y = std::clamp(owner.top(), area.top(),
+                             std::max(area.top(), area.bottom() + 1 - outer.height()));
+    window.move(x, y);
+}

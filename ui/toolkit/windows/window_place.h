@@ -25,3 +25,8 @@ qreal window_scale_fitting(QSize client_twips, const QWidget* near, qreal scale)
 // that over is on, centred over over's window when given; a window that may be
 // resized is first made small enough for that area.
 void window_inside_place(QWidget& window, const QWidget* over);
+
+// Moves window beside the main window near, not over it: to its right when the
+// available area of near's screen has room there, else to its left, else as far
+// right as fits; always inside that area, its top level with near's where it fits.
+void window_beside_place(QWidget& window, const QWidget& near);

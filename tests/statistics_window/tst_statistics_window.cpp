@@ -1,0 +1,441 @@
+// SPDX-FileCopyrightText: 2026 The Vexel developers
+// SPDX-License-Identifier: MIT
+
+// The statistics window as the user reaches it, through the main window's menu: what
+// it counts and when it starts counting again, the history of stops, the CSV export,
+// the menu entry, and where the window opens.
+
+#include "die_colors.h"
+#include "fake_file_chooser.h"
+#include "main_window.h"
+#include "roll_tally.h"
+#include "scripted_random.h"
+#include "statistics_window.h"
+#include "window_place.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest>
+
+namespace
+{
+
+template <typename T> T& named(const QObject& root, const QString& name)
+{
+    T* const found = root.findChild<T*>(name);
+    if (!found)
+        qFatal("no %s named %s", T::staticMetaObject.className(), qPrintable(name));
+    return *found;
+}
+
+QAction& action(const MainWindow& window, const char* name)
+{
+    return named<QAction>(window, QString::fromLatin1(name));
+}
+
+QMenu& menu(const MainWindow& window, const char* name)
+{
+    return named<QMenu>(window, QString::fromLatin1(name));
+}
+
+QPushButton& start_stop_button(const MainWindow& window)
+{
+    return named<QPushButton>(window, QStringLiteral("start_stop_button"));
+}
+
+QTimer& roll_timer(const MainWindow& window)
+{
+    return named<QTimer>(window, QStringLiteral("roll_timer"));
+}
+
+// Hands the window a copy of its settings changed by edit, as the settings dialog's
+// apply button does.
+template <typename Edit> void settings_edit(MainWindow& window, Edit edit)
+{
+    vexel::dice_settings settings = window.settings();
+    edit(settings);
+    window.settings_apply(settings);
+}
+
+struct Fixture {
+    FakeFileChooser* chooser = nullptr;
+    std::unique_ptr<MainWindow> window;
+};
+
+Fixture window_make()
+{
+    auto chooser = std::make_unique<FakeFileChooser>();
+    Fixture fixture{chooser.get(), nullptr};
+    fixture.window = std::make_unique<MainWindow>(
+        std::move(chooser), std::make_unique<scripted_random>(spread_values(7)));
+    return fixture;
+}
+
+// One die that can only show a 7 on red.
+void seven_on_red(vexel::dice_settings& settings)
+{
+    vexel::face_table faces{};
+    faces[7] = 100;
+    vexel::color_table colors{};
+    colors[1] = 40;
+    settings.dice_count_set(1);
+    settings.face_weights_set(1, faces);
+    settings.color_weights_set(1, colors);
+}
+
+// Rolls until the roll timer has fired at least ticks times, then stops; the number
+// of ticks it really fired.
+qsizetype roll_for(MainWindow& window, int ticks)
+{
+    QSignalSpy fired(&roll_timer(window), &QTimer::timeout);
+    start_stop_button(window).click();
+    while (fired.size() < ticks)
+        if (!fired.wait(5000))
+            qFatal("the roll timer stopped firing");
+    start_stop_button(window).click();
+    return fired.size();
+}
+
+StatisticsWindow& statistics_open(MainWindow& window)
+{
+    action(window, "statistics_action").trigger();
+    if (!window.statistics_window())
+        qFatal("the statistics entry opened no window");
+    return *window.statistics_window();
+}
+
+QString cell(const QWidget& window, const QString& table, int row, int column)
+{
+    const QTableWidgetItem* item = named<QTableWidget>(window, table).item(row, column);
+    return item ? item->text() : QString();
+}
+
+} // namespace
+
+class TestStatisticsWindow : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void menu_entry_follows_settings_and_stays_enabled_while_rolling();
+    void choosing_the_entry_again_brings_back_the_same_window();
+    void single_possible_row_shows_every_draw_there_and_consistent();
+    void counts_restart_only_when_the_dice_change_data();
+    void counts_restart_only_when_the_dice_change();
+    void history_lists_stops_newest_first();
+    void history_keeps_the_newest_thousand_and_counts_the_rest();
+    void reset_clears_counts_and_history();
+    void export_writes_counts_and_history_as_csv();
+    void window_opens_beside_the_main_window_data();
+    void window_opens_beside_the_main_window();
+    void window_opens_clear_of_the_dice();
+};
+
+void TestStatisticsWindow::menu_entry_follows_settings_and_stays_enabled_while_rolling()
+{
+    auto fixture = window_make();
+    MainWindow& window = *fixture.window;
+    QStringList names;
+    for (const QAction* entry : menu(window, "file_menu").actions())
+        names << (entry->isSeparator() ? QStringLiteral("-") : entry->objectName());
+    QCOMPARE(names, (QStringList{"settings_action", "statistics_action", "-", "load_action",
+                                 "save_action", "-", "exit_action"}));
+    QCOMPARE(action(window, "statistics_action").text(), QStringLiteral("統計"));
+
+    start_stop_button(window).click();
+    QVERIFY(!action(window, "settings_action").isEnabled());
+    QVERIFY(action(window, "statistics_action").isEnabled());
+    start_stop_button(window).click();
+}
+
+void TestStatisticsWindow::choosing_the_entry_again_brings_back_the_same_window()
+{
+    auto fixture = window_make();
+    MainWindow& window = *fixture.window;
+    window.show();
+    StatisticsWindow& first = statistics_open(window);
+    QVERIFY(first.isVisible());
+    QVERIFY(!first.testAttribute(Qt::WA_QuitOnClose));
+    QVERIFY(first.isWindow());
+    first.close();
+    StatisticsWindow& second = statistics_open(window);
+    QCOMPARE(&second, &first);
+    QVERIFY(second.isVisible());
+    StatisticsWindow& third = statistics_open(window);
+    QCOMPARE(&third, &first);
+    // Open beside a main window that another of its windows disabled, the statistics
+    // stay usable.
+    window.setEnabled(false);
+    QVERIFY(third.isEnabled());
+    QVERIFY(named<QPushButton>(third, "reset_button").isEnabled());
+}
+
+void TestStatisticsWindow::single_possible_row_shows_every_draw_there_and_consistent()
+{
+    auto fixture = window_make();
+    MainWindow& window = *fixture.window;
+    settings_edit(window, seven_on_red);
+    const qsizetype ticks = roll_for(window, 3);
+    StatisticsWindow& statistics = statistics_open(window);
+
+    const QString n = QString::number(ticks);
+    QCOMPARE(cell(statistics, "die_1_digits_table", 7, 1), QStringLiteral("100"));
+    QCOMPARE(cell(statistics, "die_1_digits_table", 7, 2), QStringLiteral("100.0 %"));
+    QCOMPARE(cell(statistics, "die_1_digits_table", 7, 3), n);
+    QCOMPARE(cell(statistics, "die_1_digits_table", 7, 4), QStringLiteral("100.0 %"));
+    QCOMPARE(cell(statistics, "die_1_digits_table", 3, 3), QStringLiteral("0"));
+    QCOMPARE(cell(statistics, "die_1_colours_table", 1, 0), QStringLiteral("赤"));
+    QCOMPARE(cell(statistics, "die_1_colours_table", 1, 4), QStringLiteral("100.0 %"));
+    for (const QString table : {"die_1_digits", "die_1_colours"}) {
+        const QLabel& verdict = named<QLabel>(statistics, table + "_verdict");
+        QVERIFY2(verdict.text().startsWith("N = " + n), qPrintable(verdict.text()));
+        QVERIFY2(verdict.text().contains("設定の重みと合っています"), qPrintable(verdict.text()));
+        // The verdict is read with its table.
+        QCOMPARE(verdict.buddy(), &named<QTableWidget>(statistics, table + "_table"));
+        QCOMPARE(named<QTableWidget>(statistics, table + "_table").accessibleDescription(),
+                 verdict.text());
+    }
+    // Only the die in use has its page.
+    const auto& tabs = named<QTabWidget>(statistics, "statistics_tabs");
+    QVERIFY(tabs.isTabVisible(0));
+    QVERIFY(!tabs.isTabVisible(1));
+}
+
+void TestStatisticsWindow::counts_restart_only_when_the_dice_change_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("restarts");
+    QTest::newRow("a digit weight restarts") << 0 << true;
+    QTest::newRow("a colour weight restarts") << 1 << true;
+    QTest::newRow("the dice count restarts") << 2 << true;
+    QTest::newRow("the interval alone keeps counting") << 3 << false;
+    QTest::newRow("the same settings again keep counting") << 4 << false;
+}
+
+void TestStatisticsWindow::counts_restart_only_when_the_dice_change()
+{
+    QFETCH(int, change);
+    QFETCH(bool, restarts);
+    auto fixture = window_make();
+    MainWindow& window = *fixture.window;
+    StatisticsWindow& statistics = statistics_open(window);
+    const qsizetype first = roll_for(window, 2);
+    QCOMPARE(window.tally().counts().rolls(), std::uint64_t(first));
+    const qsizetype second = roll_for(window, 1);
+    QCOMPARE(window.tally().counts().rolls(), std::uint64_t(first + second));
+    QVERIFY(!named<QLabel>(statistics, "change_notice").isVisibleTo(&statistics));
+
+    QSignalSpy changed(&window, &MainWindow::dice_changed);
+    settings_edit(window, [change](vexel::dice_settings& settings) {
+        vexel::face_table faces = settings.face_weights(1);
+        vexel::color_table colors = settings.color_weights(1);
+        switch (change) {
+        case 0:
+            faces[0] = 1;
+            settings.face_weights_set(1, faces);
+            break;
+        case 1:
+            colors[2] = 1;
+            settings.color_weights_set(1, colors);
+            break;
+        case 2:
+            settings.dice_count_set(2);
+            break;
+        case 3:
+            settings.interval_set(400);
+            break;
+        default:
+            break;
+        }
+    });
+    QCOMPARE(changed.size(), restarts ? 1 : 0);
+    QCOMPARE(window.tally().counts().rolls(), restarts ? 0 : std::uint64_t(first + second));
+    QCOMPARE(named<QLabel>(statistics, "change_notice").isVisibleTo(&statistics), restarts);
+    QCOMPARE(named<QLabel>(statistics, "change_notice").text(),
+             QStringLiteral("設定が変わったため、集計をやり直しました。"));
+    QCOMPARE(named<QLabel>(statistics, "summary")
+                 .text()
+                 .endsWith(QString::number(window.tally().counts().rolls())),
+             true);
+}
+
+void TestStatisticsWindow::history_lists_stops_newest_first()
+{
+    auto fixture = window_make();
+    MainWindow& window = *fixture.window;
+    StatisticsWindow& statistics = statistics_open(window);
+    std::vector<vexel::roll> stops;
+    for (int i = 0; i < 3; ++i) {
+        roll_for(window, 1);
+        stops.push_back(window.shown_roll());
+    }
+    const QTableWidget& history = named<QTableWidget>(statistics, "history_table");
+    QCOMPARE(history.rowCount(), 3);
+    const QRegularExpression clock(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
+    for (int row = 0; row < 3; ++row) {
+        const vexel::roll& shown = stops[std::size_t(2 - row)];
+        QCOMPARE(history.item(row, 0)->text(), QString::number(3 - row));
+        QVERIFY(clock.match(history.item(row, 1)->text()).hasMatch());
+        for (int d = 1; d <= 3; ++d) {
+            QCOMPARE(history.item(row, 2 * d)->text(), QString::number(shown.die(d).digit));
+            QCOMPARE(history.item(row, 2 * d + 1)->text(), color_name(shown.die(d).color));
+        }
+    }
+    QCOMPARE(history.horizontalHeaderItem(1)->text(), QStringLiteral("時刻"));
+    QVERIFY(named<QLabel>(statistics, "history_dropped").isHidden());
+}
+
+void TestStatisticsWindow::history_keeps_the_newest_thousand_and_counts_the_rest()
+{
+    RollTally tally{vexel::dice_settings{}};
+    vexel::roll shown;
+    shown.dice_count = 1;
+    for (int stop = 1; stop <= 1003; ++stop) {
+        shown.dice[0].digit = std::uint8_t(stop % 10);
+        tally.stop_add(shown, QTime(12, 0, 0));
+    }
+    QCOMPARE(tally.history().size(), RollTally::history_max);
+    QCOMPARE(tally.history_dropped(), std::uint64_t(3));
+    QCOMPARE(tally.history().front().number, std::uint64_t(1003));
+    QCOMPARE(tally.history().front().result.die(1).digit, 3);
+    QCOMPARE(tally.history().back().number, std::uint64_t(4));
+
+    StatisticsWindow window(tally);
+    window.show();
+    QCOMPARE(named<QTableWidget>(window, "history_table").rowCount(), 1000);
+    const QLabel& dropped = named<QLabel>(window, "history_dropped");
+    QVERIFY(!dropped.isHidden());
+    QVERIFY2(dropped.text().contains(QStringLiteral(" 3 ")), qPrintable(dropped.text()));
+}
+
+void TestStatisticsWindow::reset_clears_counts_and_history()
+{
+    auto fixture = window_make();
+    MainWindow& window = *fixture.window;
+    StatisticsWindow& statistics = statistics_open(window);
+    roll_for(window, 2);
+    QVERIFY(window.tally().counts().rolls() > 0);
+    named<QPushButton>(statistics, "reset_button").click();
+    QCOMPARE(window.tally().counts().rolls(), std::uint64_t(0));
+    QCOMPARE(window.tally().history().size(), std::size_t(0));
+    QCOMPARE(named<QTableWidget>(statistics, "history_table").rowCount(), 0);
+    QCOMPARE(cell(statistics, "die_1_digits_table", 1, 3), QStringLiteral("0"));
+    QVERIFY(named<QLabel>(statistics, "die_1_digits_verdict").text().contains("判断できません"));
+    // Numbering starts again after a reset.
+    roll_for(window, 1);
+    QCOMPARE(window.tally().history().front().number, std::uint64_t(1));
+}
+
+void TestStatisticsWindow::export_writes_counts_and_history_as_csv()
+{
+    auto fixture = window_make();
+    MainWindow& window = *fixture.window;
+    settings_edit(window, seven_on_red);
+    const qsizetype first = roll_for(window, 1);
+    const qsizetype second = roll_for(window, 1);
+    StatisticsWindow& statistics = statistics_open(window);
+
+    QDir temp(QStringLiteral(TEST_TEMP_FOLDER));
+    QVERIFY(temp.removeRecursively() || !temp.exists());
+    QVERIFY(QDir().mkpath(temp.path()));
+    const QString path = temp.filePath(QStringLiteral("rolls.csv"));
+    auto chooser = std::make_unique<FakeFileChooser>();
+    chooser->answer = path;
+    FakeFileChooser& asked = *chooser;
+    statistics.chooser_set(std::move(chooser));
+    const QString folder = QDir::currentPath();
+    asked.browsed_to = temp.path();
+    named<QPushButton>(statistics, "export_button").click();
+    QCOMPARE(asked.saves, 1);
+    QCOMPARE(QDir::currentPath(), folder);
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(file.readAll());
+    text.replace(QRegularExpression(QStringLiteral(",\\d\\d:\\d\\d:\\d\\d,")),
+                 QStringLiteral(",hh:mm:ss,"));
+    const QString n = QString::number(first + second);
+    QString golden = QStringLiteral(
+        "die,table,row,weight,set_share,observed,observed_share,difference\n"
+        "1,digits,0,0,0.000000,0,0.000000,0.000000\n"
+        "1,digits,1,0,0.000000,0,0.000000,0.000000\n"
+        "1,digits,2,0,0.000000,0,0.000000,0.000000\n"
+        "1,digits,3,0,0.000000,0,0.000000,0.000000\n"
+        "1,digits,4,0,0.000000,0,0.000000,0.000000\n"
+        "1,digits,5,0,0.000000,0,0.000000,0.000000\n"
+        "1,digits,6,0,0.000000,0,0.000000,0.000000\n"
+        "1,digits,7,100,1.000000,N,1.000000,0.000000\n"
+        "1,digits,8,0,0.000000,0,0.000000,0.000000\n"
+        "1,digits,9,0,0.000000,0,0.000000,0.000000\n"
+        "1,colours,standard,0,0.000000,0,0.000000,0.000000\n"
+        "1,colours,red,40,1.000000,N,1.000000,0.000000\n"
+        "1,colours,yellow,0,0.000000,0,0.000000,0.000000\n"
+        "1,colours,green,0,0.000000,0,0.000000,0.000000\n"
+        "1,colours,cyan,0,0.000000,0,0.000000,0.000000\n"
+        "1,colours,blue,0,0.000000,0,0.000000,0.000000\n"
+        "1,colours,magenta,0,0.000000,0,0.000000,0.000000\n"
+        "1,colours,white,0,0.000000,0,0.000000,0.000000\n"
+        "\n"
+        "stop,time,die1_digit,die1_colour,die2_digit,die2_colour,die3_digit,die3_colour\n"
+        "2,hh:mm:ss,7,red,,,,\n"
+        "1,hh:mm:ss,7,red,,,,\n");
+    golden.replace(QStringLiteral(",N,"), "," + n + ",");
+    QCOMPARE(text, golden);
+    QVERIFY(temp.removeRecursively());
+}
+
+void TestStatisticsWindow::window_opens_beside_the_main_window_data()
+{
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<int>("side"); // 1 right, -1 left, 0 neither
+    QTest::newRow("room on the right") << QRect(100, 100, 300, 200) << 1;
+    QTest::newRow("room only on the left") << QRect(2000, 100, 300, 200) << -1;
+    QTest::newRow("no room on either side") << QRect(200, 100, 2100, 200) << 0;
+}
+
+void TestStatisticsWindow::window_opens_beside_the_main_window()
+{
+    QFETCH(QRect, main);
+    QFETCH(int, side);
+    QWidget owner;
+    owner.setGeometry(main);
+    owner.show();
+    QWidget beside;
+    beside.resize(500, 400);
+    window_beside_place(beside, owner);
+    beside.show();
+    const QRect area = owner.screen()->availableGeometry();
+    const QRect placed = beside.frameGeometry();
+    const QRect owner_frame = owner.frameGeometry();
+    QVERIFY(area.contains(placed));
+    if (side == 1)
+        QVERIFY(placed.left() > owner_frame.right());
+    else if (side == -1)
+        QVERIFY(placed.right() < owner_frame.left());
+    else
+        QVERIFY(placed.intersects(owner_frame));
+}
+
+void TestStatisticsWindow::window_opens_clear_of_the_dice()
+{
+    auto fixture = window_make();
+    MainWindow& window = *fixture.window;
+    window.move(50, 50);
+    window.show();
+    StatisticsWindow& statistics = statistics_open(window);
+    QVERIFY(!statistics.frameGeometry().intersects(window.frameGeometry()));
+    QVERIFY(window.screen()->availableGeometry().contains(statistics.frameGeometry()));
+}
+
+QTEST_MAIN(TestStatisticsWindow)
+#include "tst_statistics_window.moc"

@@ -1,0 +1,407 @@
+// SPDX-FileCopyrightText: 2026 The Vexel developers
+// SPDX-License-Identifier: MIT
+
+#include "statistics_window.h"
+
+#include "app_icon.h"
+#include "dialog_file_chooser.h"
+#include "die_colors.h"
+#include "file_error_text.h"
+#include "file_replace.h"
+#include "layout_font.h"
+#include "roll_tally.h"
+#include "share_chart.h"
+#include "statistics_csv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace
+{
+
+constexpr int chart_period_ms = 100;
+constexpr int table_period_ms = 1000;
+
+std::size_t kind_index(vexel::table_kind kind)
+{
+    return kind == vexel::table_kind::digits ? 0 : 1;
+}
+
+QString share_text(double share)
+{
+    return QStringLiteral("%1 %").arg(share * 100, 0, 'f', 1);
+}
+
+QString difference_text(double difference)
+{
+    const double points = difference * 100;
+    // A difference that rounds to nothing reads as 0.0, not as -0.0.
+    if (std::abs(points) < 0.05)
+        return QStringLiteral("0.0 %");
+    return QStringLiteral("%1%2 %")
+        .arg(points > 0 ? QStringLiteral("+") : QString())
+        .arg(points, 0, 'f', 1);
+}
+
+QString p_text(double p)
+{
+    return p < 0.001 ? QStringLiteral("p < 0.001") : QStringLiteral("p = %1").arg(p, 0, 'f', 3);
+}
+
+QString row_name(vexel::table_kind kind, int row)
+{
+    return kind == vexel::table_kind::digits ? QString::number(row) : color_name(row);
+}
+
+QString verdict_words(const vexel::table_report& report)
+{
+    switch (report.verdict) {
+    case vexel::fit_verdict::consistent:
+        return StatisticsWindow::tr("設定の重みと合っています。");
+    case vexel::fit_verdict::borderline:
+        return StatisticsWindow::tr("境界線上です。");
+    case vexel::fit_verdict::does_not_match:
+        return StatisticsWindow::tr("設定の重みと合いません。");
+    case vexel::fit_verdict::too_few_draws:
+        return StatisticsWindow::tr("まだ回数が少なく、判断できません。");
+    case vexel::fit_verdict::impossible_draw: {
+        QStringList rows;
+        for (const int row : report.fit.impossible_rows)
+            rows << row_name(report.kind, row);
+        return StatisticsWindow::tr("ありえない結果です: 重み 0 の %1 が出ました。")
+            .arg(rows.join(QStringLiteral(", ")));
+    }
+    }
+    return {};
+}
+
+QString verdict_text(const vexel::table_report& report)
+{
+    QString text = QStringLiteral("N = %1").arg(report.fit.draws);
+    if (report.adjusted_p)
+        text += QStringLiteral(", ") + p_text(*report.adjusted_p);
+    return text + QStringLiteral(" — ") + verdict_words(report);
+}
+
+// Writes a cell only when its text changes: each change is an event for every
+// screen reader on the desktop.
+void cell_set(QTableWidget& table, int row, int column, const QString& text)
+{
+    QTableWidgetItem* item = table.item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem(text);
+        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        if (column > 0)
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        table.setItem(row, column, item);
+    } else if (item->text() != text) {
+        item->setText(text);
+    }
+}
+
+QTableWidget* table_make(QWidget* parent, const QStringList& headers, const QString& name)
+{
+    auto* table = new QTableWidget(0, int(headers.size()), parent);
+    table->setObjectName(name);
+    table->setHorizontalHeaderLabels(headers);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setTabKeyNavigation(false);
+    table->setFocusPolicy(Qt::StrongFocus);
+    table->verticalHeader()->setVisible(false);
+    // Columns as wide as their header or the widest figure they can hold, set once: a
+    // column that fitted its contents would lay the table out again at every refresh.
+    const QFontMetrics metrics(table->font());
+    const int figure = metrics.horizontalAdvance(QStringLiteral("+100.0 %")) + metrics.height();
+    for (int column = 0; column < headers.size(); ++column)
+        table->setColumnWidth(column, std::max(figure, metrics.horizontalAdvance(headers[column]) +
+                                                           2 * metrics.height()));
+    return table;
+}
+
+} // namespace
+
+StatisticsWindow::StatisticsWindow(RollTally& tally, std::unique_ptr<FileChooser> chooser,
+                                   QWidget* parent)
+    : QWidget(parent, Qt::Window), tally_(tally), chooser_(std::move(chooser))
+{
+    if (!chooser_)
+        chooser_ = std::make_unique<DialogFileChooser>(QStringLiteral("(*.csv)"));
+    controls_create();
+
+    chart_timer_ = new QTimer(this);
+    chart_timer_->setSingleShot(true);
+    chart_timer_->setInterval(chart_period_ms);
+    connect(chart_timer_, &QTimer::timeout, this, &StatisticsWindow::charts_refresh);
+    table_timer_ = new QTimer(this);
+    table_timer_->setSingleShot(true);
+    table_timer_->setInterval(table_period_ms);
+    connect(table_timer_, &QTimer::timeout, this, &StatisticsWindow::figures_refresh);
+}
+
+StatisticsWindow::~StatisticsWindow() = default;
+
+void StatisticsWindow::chooser_set(std::unique_ptr<FileChooser> chooser)
+{
+    chooser_ = std::move(chooser);
+}
+
+void StatisticsWindow::controls_create()
+{
+    setObjectName(QStringLiteral("statistics_window"));
+    setWindowTitle(tr("統計"));
+    setWindowIcon(app_icon());
+    setFont(dialog_font());
+
+    auto* layout = new QVBoxLayout(this);
+    notice_ = new QLabel(tr("設定が変わったため、集計をやり直しました。"), this);
+    notice_->setObjectName(QStringLiteral("change_notice"));
+    notice_->setWordWrap(true);
+    notice_->hide();
+    layout->addWidget(notice_);
+    summary_ = new QLabel(this);
+    summary_->setObjectName(QStringLiteral("summary"));
+    layout->addWidget(summary_);
+
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("statistics_tabs"));
+    for (int d = 1; d <= vexel::dice_max; ++d)
+        tabs_->addTab(die_page_create(d), tr("ダイス%1").arg(d));
+
+    auto* history_page = new QWidget(tabs_);
+    auto* history_layout = new QVBoxLayout(history_page);
+    history_dropped_ = new QLabel(history_page);
+    history_dropped_->setObjectName(QStringLiteral("history_dropped"));
+    history_dropped_->hide();
+    history_ = table_make(history_page, {}, QStringLiteral("history_table"));
+    history_->setAccessibleName(tr("履歴（新しい順）"));
+    history_layout->addWidget(history_);
+    history_layout->addWidget(history_dropped_);
+    tabs_->addTab(history_page, tr("履歴"));
+    layout->addWidget(tabs_, 1);
+
+    auto* buttons = new QHBoxLayout;
+    auto* reset = new QPushButton(tr("リセット"), this);
+    reset->setObjectName(QStringLiteral("reset_button"));
+    reset->setAccessibleName(tr("集計と履歴をリセット"));
+    connect(reset, &QPushButton::clicked, this, &StatisticsWindow::counts_reset);
+    auto* export_button = new QPushButton(tr("CSV に書き出す…"), this);
+    export_button->setObjectName(QStringLiteral("export_button"));
+    connect(export_button, &QPushButton::clicked, this, &StatisticsWindow::csv_export);
+    auto* close = new QPushButton(tr("閉じる"), this);
+    close->setObjectName(QStringLiteral("close_button"));
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    buttons->addWidget(reset);
+    buttons->addWidget(export_button);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+}
+
+QWidget* StatisticsWindow::die_page_create(int die)
+{
+    auto* page = new QWidget(tabs_);
+    page->setObjectName(QStringLiteral("die_%1_page").arg(die));
+    auto* grid = new QGridLayout(page);
+    int line = 0;
+    for (const vexel::table_kind kind : {vexel::table_kind::digits, vexel::table_kind::colors}) {
+        const table_view view = table_create(page, die, kind);
+        grid->addWidget(view.verdict, line, 0, 1, 2);
+        grid->addWidget(view.table, line + 1, 0);
+        grid->addWidget(view.chart, line + 1, 1);
+        line += 2;
+        views_[vexel::die_index(die)][kind_index(kind)] = view;
+    }
+    grid->setColumnStretch(1, 1);
+    return page;
+}
+
+StatisticsWindow::table_view StatisticsWindow::table_create(QWidget* page, int die,
+                                                            vexel::table_kind kind)
+{
+    const bool digits = kind == vexel::table_kind::digits;
+    const QString kind_key = digits ? QStringLiteral("digits") : QStringLiteral("colours");
+    const QString prefix = QStringLiteral("die_%1_%2").arg(die).arg(kind_key);
+    const int rows = digits ? vexel::face_count : vexel::color_count;
+    const QString table_caption =
+        digits ? tr("ダイス%1の目").arg(die) : tr("ダイス%1の色").arg(die);
+
+    table_view view;
+    view.table = table_make(page,
+                            {digits ? tr("目") : tr("色"), tr("重み"), tr("設定比率"), tr("出現数"),
+                             tr("出現比率"), tr("差")},
+                            prefix + QStringLiteral("_table"));
+    view.table->setRowCount(rows);
+    view.table->setAccessibleName(table_caption);
+    QStringList names;
+    for (int r = 0; r < rows; ++r) {
+        names << row_name(kind, r);
+        cell_set(*view.table, r, 0, names.back());
+        if (!digits)
+            view.table->item(r, 0)->setData(Qt::DecorationRole, die_color(r, palette()));
+    }
+
+    view.verdict = new QLabel(page);
+    view.verdict->setObjectName(prefix + QStringLiteral("_verdict"));
+    view.verdict->setWordWrap(true);
+    view.verdict->setBuddy(view.table);
+
+    view.chart = new ShareChart(names, page);
+    view.chart->setObjectName(prefix + QStringLiteral("_chart"));
+    view.chart->setAccessibleName(digits ? tr("ダイス%1の目: 設定比率と出現比率").arg(die)
+                                         : tr("ダイス%1の色: 設定比率と出現比率").arg(die));
+    view.chart->setAccessibleDescription(tr("行ごとに、設定の比率（左の棒）と出現の比率（右の棒）を"
+                                            "並べたグラフ。数値は表にあります。"));
+    return view;
+}
+
+void StatisticsWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    figures_refresh();
+    history_refresh();
+}
+
+void StatisticsWindow::roll_note()
+{
+    if (!isVisible())
+        return;
+    if (!chart_timer_->isActive())
+        chart_timer_->start();
+    if (!table_timer_->isActive())
+        table_timer_->start();
+}
+
+void StatisticsWindow::stop_note()
+{
+    if (!isVisible())
+        return;
+    figures_refresh();
+    history_refresh();
+}
+
+void StatisticsWindow::dice_change_note()
+{
+    if (isVisible())
+        figures_refresh();
+}
+
+void StatisticsWindow::charts_refresh()
+{
+    const vexel::dice_settings& settings = tally_.settings();
+    const vexel::roll_counts& counts = tally_.counts();
+    for (int d = 1; d <= settings.dice_count(); ++d) {
+        auto& views = views_[vexel::die_index(d)];
+        views[0].chart->rows_set(vexel::rows_make(settings.face_weights(d), counts.digits(d)));
+        views[1].chart->rows_set(vexel::rows_make(settings.color_weights(d), counts.colors(d)));
+    }
+}
+
+void StatisticsWindow::figures_refresh()
+{
+    // A timer still pending would only show the same figures again.
+    table_timer_->stop();
+    const vexel::statistics_report report =
+        vexel::statistics_report_make(tally_.settings(), tally_.counts());
+    notice_->setVisible(tally_.restarted_by_change());
+    const QString summary = tr("集計した回数: %1").arg(report.rolls);
+    if (summary_->text() != summary)
+        summary_->setText(summary);
+    for (int d = 1; d <= vexel::dice_max; ++d)
+        tabs_->setTabVisible(d - 1, d <= tally_.settings().dice_count());
+    for (const vexel::table_report& table : report.tables)
+        table_fill(views_[vexel::die_index(table.die)][kind_index(table.kind)], table);
+    charts_refresh();
+}
+
+void StatisticsWindow::table_fill(const table_view& view, const vexel::table_report& report)
+{
+    for (std::size_t r = 0; r < report.rows.size(); ++r) {
+        const vexel::row_figures& row = report.rows[r];
+        const int line = int(r);
+        cell_set(*view.table, line, 1, QString::number(row.weight));
+        cell_set(*view.table, line, 2, share_text(row.set_share));
+        cell_set(*view.table, line, 3, QString::number(row.count));
+        cell_set(*view.table, line, 4, share_text(row.observed_share));
+        cell_set(*view.table, line, 5, difference_text(row.difference));
+    }
+    const QString verdict = verdict_text(report);
+    if (view.verdict->text() != verdict) {
+        view.verdict->setText(verdict);
+        view.table->setAccessibleDescription(verdict);
+    }
+}
+
+void StatisticsWindow::history_refresh()
+{
+    const auto& history = tally_.history();
+    QStringList headers{tr("回"), tr("時刻")};
+    for (int d = 1; d <= vexel::dice_max; ++d)
+        headers << tr("ダイス%1の目").arg(d) << tr("ダイス%1の色").arg(d);
+    if (history_->columnCount() != headers.size()) {
+        history_->setColumnCount(int(headers.size()));
+        history_->setHorizontalHeaderLabels(headers);
+        history_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    }
+    history_->setRowCount(int(history.size()));
+    int line = 0;
+    for (const stop_record& stop : history) {
+        cell_set(*history_, line, 0, QString::number(stop.number));
+        cell_set(*history_, line, 1, stop.time.toString(QStringLiteral("HH:mm:ss")));
+        for (int d = 1; d <= vexel::dice_max; ++d) {
+            const bool rolled = d <= stop.result.dice_count;
+            const vexel::die_face& face = stop.result.die(d);
+            cell_set(*history_, line, 2 * d, rolled ? QString::number(face.digit) : QString());
+            cell_set(*history_, line, 2 * d + 1, rolled ? color_name(face.color) : QString());
+        }
+        ++line;
+    }
+    const std::uint64_t dropped = tally_.history_dropped();
+    history_dropped_->setVisible(dropped > 0);
+    history_dropped_->setText(tr("これより古い結果が %1 件あります（保存は新しい %2 件まで）。")
+                                  .arg(dropped)
+                                  .arg(RollTally::history_max));
+}
+
+void StatisticsWindow::counts_reset()
+{
+    tally_.reset();
+    figures_refresh();
+    history_refresh();
+}
+
+void StatisticsWindow::csv_export()
+{
+    // A file dialog may leave the folder it browsed current; the program's own folder
+    // is where the help file is looked for.
+    const QString folder = QDir::currentPath();
+    const std::optional<QString> path = chooser_->save(this);
+    QDir::setCurrent(folder);
+    if (!path)
+        return;
+    const QByteArray bytes = statistics_csv(tally_);
+    const std::optional<vexel::file_error> error =
+        vexel::file_replace(std::filesystem::path(QFile::encodeName(*path).toStdString()),
+                            std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (!error)
+        return;
+    QMessageBox box(QMessageBox::Warning, tr("統計の書き出し"),
+                    file_error_message(tr("統計を書き出せませんでした。"), *path, *error),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("file_failure"));
+    box.setFont(dialog_font());
+    if (!error->detail.empty())
+        box.setDetailedText(QString::fromStdString(error->detail));
+    box.exec();
+}
