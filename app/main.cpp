@@ -25,7 +25,7 @@ int main(int argc, char* argv[])
     if (!display_check())
         return 1;
     // The command line is read; Qt is told nothing of it, not even its own options.
-    const qreal desktop_scale = desktop_scale_take_over();
+    desktop_scale_take_over();
     int qt_argc = 1;
     QApplication app(qt_argc, argv);
     program_language_install(program_language_of_system());
@@ -35,7 +35,7 @@ int main(int argc, char* argv[])
     // font high with its margins. Each other window fits itself as it opens.
     const int menu_twips = (QFontMetrics(QApplication::font("QMenuBar")).height() + 8) * 15;
     display_scale_apply(window_scale_fitting(MainWindow::client_size + QSize(0, menu_twips),
-                                             nullptr, command_line.scale() * desktop_scale));
+                                             nullptr, command_line.scale() * desktop_scale_read()));
     MainWindow window({}, command_line.seed()
                               ? std::make_unique<vexel::seeded_random>(*command_line.seed())
                               : nullptr);

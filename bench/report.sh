@@ -72,6 +72,9 @@ section "screen reader while rolling (bench/main_window/a11y_events.sh, under Xv
 section "rolls without a window (bench/app/headless_rolls.sh)"
 "$here/app/headless_rolls.sh" "$build" 2>&1 | tee "$work/rolls"
 
+section "screen reader opening windows (bench/main_window/window_opening.sh, under Xvfb with Orca)"
+"$here/main_window/window_opening.sh" "$build" 3 2>&1 | tee "$work/opening"
+
 # The number that follows the word "ratio" on the line that starts with a label.
 ratio_after() { # ratio_after <file> <line start>
   awk -v start="$2" 'index($0, start) == 1 {
@@ -113,6 +116,8 @@ rolls_engine=$(ratio_after "$work/rolls" "summary against the bare engine")
 rolls_format=$(ratio_after "$work/rolls" "csv formatting against drawing")
 rolls_rate=$(sed -n 's/^csv into a pipe: \(.*\)$/\1/p' "$work/rolls")
 orca_cpu=$(sed -n 's/^Orca CPU while rolling: .*, \([0-9.]*\) ms per second$/\1/p' "$work/a11y")
+# "events per opening of the W: N" and "first words after opening the W: M ms".
+opening_figure() { sed -n "s/^$1 $2: \([0-9.]*\).*/\1/p" "$work/opening"; }
 
 section "summary: $(uname -n), $(nproc) cores, $(date -u '+%Y-%m-%d %H:%M UTC')"
 printf '%-52s %-14s %-12s %s\n' figure measured goal verdict
@@ -155,6 +160,14 @@ else
   verdict=$(awk -v r="$a11y_events" 'BEGIN { print (r + 0 <= 1) ? "PASS" : "FAIL" }')
   row "AT-SPI events a second while rolling (Orca on)" "$a11y_events" "<= 1" "$verdict"
 fi
+for window in "settings dialog" "version window"; do
+  events=$(opening_figure "events per opening of the" "$window")
+  words=$(opening_figure "first words after opening the" "$window")
+  verdict=$(awk -v e="$events" 'BEGIN { print (e != "" && e + 0 < 100) ? "PASS" : "FAIL" }')
+  row "AT-SPI events per opening of the $window" "${events:-not measured}" "< 100" "$verdict"
+  verdict=$(awk -v w="$words" 'BEGIN { print (w != "" && w + 0 <= 500) ? "PASS" : "FAIL" }')
+  row "Return to Orca's first words, $window" "${words:-not measured} ms" "<= 500 ms" "$verdict"
+done
 if [ -n "$orca_cpu" ]; then
   row "Orca CPU while the dice roll" "$orca_cpu ms/s" "(no goal)" "-"
 else

@@ -89,6 +89,16 @@ struct file_kept {
     gid_t group;
 };
 
+// Whether what made O_NOFOLLOW fail is a link that another user has put in a shared
+// folder since the file was found: the save is refused for that reason, and the
+// kernel's ELOOP, which speaks of too many links, would tell the user nothing.
+bool link_swapped_in_refused(const save_target& target)
+{
+    struct stat status = {};
+    return ::fstatat(target.folder.get(), target.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISLNK(status.st_mode) && !entry_trusted(target.folder.get(), status);
+}
+
 // Opens an existing file for writing without changing a byte of it, so that the
 // kernel itself decides whether this process may write it: permission bits, access
 // lists, read-only mounts and immutable files alike. The target was found in its
@@ -103,6 +113,8 @@ std::optional<file_error> open_for_writing(const save_target& target, int& fd, f
                   O_WRONLY | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
+        if (error == ELOOP && link_swapped_in_refused(target))
+            return shared_folder_refusal();
         const bool protected_file = error == EACCES || error == EPERM || error == EROFS;
         return os_error(protected_file ? file_problem::write_protected : file_problem::cannot_open,
                         error);

@@ -760,3 +760,36 @@ TEST(FileReplace, a_file_swapped_for_a_link_meanwhile_is_replaced_not_followed)
     EXPECT_EQ(file_bytes(folder / "chosen" / "dice.pmr"), new_text);
     EXPECT_EQ(file_bytes(folder / "elsewhere" / "dice.pmr"), "elsewhere's own\r\n");
 }
+
+TEST(FileReplace, a_strangers_link_swapped_in_a_shared_folder_is_refused_as_such)
+{
+    // The user saves over the own file in a shared folder; the moment the new file is
+    // made, a stranger's link takes the file's name. The kernel then refuses to rename
+    // over the stranger's link, and the file opened to be written in place instead is
+    // that link: refused for the shared folder's rule, not for a loop of links.
+    if (!privileged())
+        GTEST_SKIP() << "only root can plant a link of another user";
+    temp_folder base(std::filesystem::current_path());
+    ASSERT_EQ(::chmod(base.path().c_str(), 0755), 0);
+    const auto shared = base / "shared";
+    const auto staging = base / "staging";
+    std::filesystem::create_directory(shared);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    std::filesystem::create_directory(staging);
+    give(staging, owner::user);
+    file_write(base / "target.pmr", "the link's target\r\n");
+    file_write(shared / "mine.pmr", "old\r\n");
+    give(shared / "mine.pmr", owner::user);
+    std::filesystem::create_symlink("../target.pmr", staging / "bait.pmr");
+    give(staging / "bait.pmr", owner::stranger);
+
+    const int code = unprivileged_run(base.path(), [] {
+        swapping_calls calls([] { ::rename("staging/bait.pmr", "shared/mine.pmr"); });
+        return save_code(file_replace("shared/mine.pmr", new_text, calls));
+    });
+
+    EXPECT_EQ(code, save_code(shared_folder_refused));
+    EXPECT_TRUE(std::filesystem::is_symlink(shared / "mine.pmr"));
+    EXPECT_EQ(file_bytes(base / "target.pmr"), "the link's target\r\n");
+    EXPECT_EQ(tree(shared), std::vector<std::string>{"mine.pmr"});
+}

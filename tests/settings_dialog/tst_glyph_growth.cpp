@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // The settings dialog's controls at --scale 3 against the same at --scale 1: the
-// arrows of the fine bars and of the interval spinner grow with the scale, and the
+// arrows of the fine bars and of the interval spinner grow with the scale, the
+// outlines (an option's ring, a frame's line, a slider's ticks) grow with it and
+// stand 3:1 from the window under the light palette and dark schemes alike, and the
 // coarse slider, the fine bar and the spinner are their pictures at 1, only three
 // times larger, not more.
 //
@@ -22,8 +24,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QGroupBox>
 #include <QProcess>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QSlider>
 #include <QSpinBox>
 #include <QStyleOptionSlider>
 #include <QTextStream>
@@ -34,6 +39,10 @@ namespace
 {
 
 constexpr int large = 3;
+
+// The light palette Qt gives without a desktop theme, and qt6ct's two dark schemes.
+const QStringList schemes = {QStringLiteral("light"), QStringLiteral("darker"),
+                             QStringLiteral("waves")};
 
 // The controls whose pictures are compared, by their object names.
 const QStringList pictured = {QStringLiteral("die_1_faces_slider(1)"),
@@ -70,12 +79,78 @@ QRect scroll_bar_part(const QScrollBar& bar, QStyle::SubControl part)
     return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
 }
 
-// The child: opens the settings dialog at scale, saves the pictured controls in
-// folder and prints one "figure value" line for each arrow.
-int draw_at(qreal scale, const QString& folder)
+// How many pixels thick the first line that row y crosses is, going right from x up
+// to end: the run of pixels that stand 3:1 or more from field. 0 where no pixel of
+// the row stands out that far, as a line too faint to be seen.
+int line_across(const QImage& picture, const QColor& field, int x, int y, int end)
+{
+    end = std::min(end, picture.width());
+    while (x < end && contrast(picture.pixelColor(x, y), field) < 3.0)
+        ++x;
+    int thickness = 0;
+    while (x < end && contrast(picture.pixelColor(x, y), field) >= 3.0) {
+        ++x;
+        ++thickness;
+    }
+    return thickness;
+}
+
+// The ring around the first dice-count option, across its middle from the left, up
+// to where the dot of a chosen option may begin.
+int option_ring(const QWidget& dialog)
+{
+    auto* const option = find<QRadioButton>(dialog, QStringLiteral("dice_count_1"));
+    QStyleOptionButton style_option;
+    style_option.initFrom(option);
+    const QRect indicator =
+        option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &style_option, option);
+    const QImage picture = option->grab().toImage();
+    return line_across(picture, commonest_color(picture), indicator.left(), indicator.center().y(),
+                       indicator.left() + indicator.width() / 4);
+}
+
+// The left side of the dice-count frame, three quarters of the way down.
+int frame_line(const QWidget& dialog)
+{
+    const QImage picture =
+        find<QGroupBox>(dialog, QStringLiteral("dice_count_group"))->grab().toImage();
+    return line_across(picture, commonest_color(picture), 0, picture.height() * 3 / 4,
+                       picture.width());
+}
+
+// The first tick mark below the coarse slider's handle, at its thickest.
+int slider_tick(const QWidget& dialog)
+{
+    auto* const slider = find<QSlider>(dialog, QStringLiteral("die_1_faces_slider(1)"));
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.tickPosition = slider->tickPosition();
+    option.subControls = QStyle::SC_All;
+    const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option,
+                                                         QStyle::SC_SliderHandle, slider);
+    const QImage picture = slider->grab().toImage();
+    const QColor field = commonest_color(picture);
+    int thickest = 0;
+    for (int y = handle.bottom() + 1; y < picture.height(); ++y)
+        thickest = std::max(thickest, line_across(picture, field, 0, y, picture.width()));
+    return thickest;
+}
+
+// The child: opens the settings dialog at scale, under the light palette or the dark
+// scheme named, saves the pictured controls in folder (light only) and prints one
+// "figure value" line for each arrow and each outline.
+int draw_at(qreal scale, const QString& folder, const QString& scheme)
 {
     japanese_font_substitutes_register();
     display_scale_apply(scale);
+    if (scheme == QLatin1String("darker"))
+        QApplication::setPalette(darker_scheme());
+    else if (scheme == QLatin1String("waves"))
+        QApplication::setPalette(waves_scheme());
     MainWindow window;
     window.show();
     window.findChild<QAction*>(QStringLiteral("settings_action"))->trigger();
@@ -83,11 +158,17 @@ int draw_at(qreal scale, const QString& folder)
     if (!dialog)
         return 1;
     for (const QString& name : pictured) {
-        const QString file = QStringLiteral("%1/%2 at %3.png").arg(folder, name).arg(scale);
+        const QString file = QStringLiteral("%1/%2 at %3%4.png")
+                                 .arg(folder, name)
+                                 .arg(scale)
+                                 .arg(scheme == QLatin1String("light") ? QString() : ", " + scheme);
         if (!find<QWidget>(*dialog, name)->grab().save(file))
             return 1;
     }
     QTextStream out(stdout);
+    out << "ring " << option_ring(*dialog) << '\n';
+    out << "frame " << frame_line(*dialog) << '\n';
+    out << "tick " << slider_tick(*dialog) << '\n';
     auto* const bar = find<QScrollBar>(*dialog, QStringLiteral("die_1_faces_fine(1)"));
     const QImage bar_picture = bar->grab().toImage();
     out << "fine_left "
@@ -122,19 +203,54 @@ class TestGlyphGrowth : public QObject
     void initTestCase()
     {
         QVERIFY(QDir().mkpath(folder()));
-        for (const int scale : {1, large}) {
-            QProcess child;
-            child.start(QCoreApplication::applicationFilePath(),
-                        {QStringLiteral("--draw-at"), QString::number(scale), folder()});
-            QVERIFY(child.waitForFinished(-1));
-            QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-            QCOMPARE(child.exitCode(), 0);
-            for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
-                const QList<QByteArray> parts = line.split(' ');
-                if (parts.size() == 2)
-                    figures_[scale][QString::fromLatin1(parts[0])] = parts[1].toInt();
+        for (const QString& scheme : schemes) {
+            for (const int scale : {1, large}) {
+                QProcess child;
+                child.start(
+                    QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--draw-at"), QString::number(scale), folder(), scheme});
+                QVERIFY(child.waitForFinished(-1));
+                QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+                QCOMPARE(child.exitCode(), 0);
+                for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+                    const QList<QByteArray> parts = line.split(' ');
+                    if (parts.size() == 2)
+                        figures_[scheme][scale][QString::fromLatin1(parts[0])] = parts[1].toInt();
+                }
             }
         }
+    }
+
+    void outlines_grow_with_the_scale_and_show_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<QString>("figure");
+        for (const QString& scheme : schemes) {
+            QTest::addRow("%s: dice-count option's ring", qPrintable(scheme))
+                << scheme << QStringLiteral("ring");
+            QTest::addRow("%s: dice-count frame", qPrintable(scheme))
+                << scheme << QStringLiteral("frame");
+            QTest::addRow("%s: coarse slider's tick", qPrintable(scheme))
+                << scheme << QStringLiteral("tick");
+        }
+    }
+    void outlines_grow_with_the_scale_and_show()
+    {
+        QFETCH(QString, scheme);
+        QFETCH(QString, figure);
+        const auto& at = figures_[scheme];
+        QVERIFY(at[1].contains(figure) && at[large].contains(figure));
+        const int small = at[1][figure];
+        const int grown = at[large][figure];
+        const QString measured =
+            QStringLiteral("%1 px at 1, %2 px at %3 stand 3:1 or more from the window")
+                .arg(small)
+                .arg(grown)
+                .arg(large);
+        // Seen at all: a line fainter than 3:1 measures nothing.
+        QVERIFY2(small >= 1, qPrintable(measured));
+        // As thick as the scale, less what smoothing takes from a round line's edges.
+        QVERIFY2(grown >= large - 1 && grown >= 2 * small, qPrintable(measured));
     }
 
     void arrows_grow_with_the_scale_data()
@@ -148,9 +264,10 @@ class TestGlyphGrowth : public QObject
     void arrows_grow_with_the_scale()
     {
         QFETCH(QString, figure);
-        QVERIFY(figures_[1].contains(figure) && figures_[large].contains(figure));
-        const int small = figures_[1][figure];
-        const int grown = figures_[large][figure];
+        const auto& at = figures_[QStringLiteral("light")];
+        QVERIFY(at[1].contains(figure) && at[large].contains(figure));
+        const int small = at[1][figure];
+        const int grown = at[large][figure];
         const QString measured =
             QStringLiteral("%1 px at 1, %2 px at %3").arg(small).arg(grown).arg(large);
         // An arrow of fewer pixels is no arrow.
@@ -191,16 +308,18 @@ class TestGlyphGrowth : public QObject
     }
 
   private:
-    QMap<int, QMap<QString, int>> figures_;
+    // Scheme, scale, figure: value.
+    QMap<QString, QMap<int, QMap<QString, int>>> figures_;
 };
 
 int main(int argc, char* argv[])
 {
-    if (argc == 4 && QByteArray(argv[1]) == "--draw-at") {
+    if (argc == 5 && QByteArray(argv[1]) == "--draw-at") {
         // As the program does: Qt is told nothing of the command line.
         int qt_argc = 1;
         QApplication app(qt_argc, argv);
-        return draw_at(QByteArray(argv[2]).toDouble(), QString::fromLocal8Bit(argv[3]));
+        return draw_at(QByteArray(argv[2]).toDouble(), QString::fromLocal8Bit(argv[3]),
+                       QString::fromLatin1(argv[4]));
     }
     QCoreApplication app(argc, argv);
     TestGlyphGrowth test;

@@ -128,7 +128,6 @@ SettingsDialog::SettingsDialog(const vexel::dice_settings& settings, Announcer& 
     connect(standard_button_, &QPushButton::clicked, this, &SettingsDialog::standard_settings_set);
     tab_order_set();
 
-    owner_disable();
     settings_show();
     // The keyboard starts on the chosen dice count, the first control in tab order,
     // not on the spinner, where an arrow key would change the interval unnoticed.

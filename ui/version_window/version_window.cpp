@@ -53,7 +53,6 @@ VersionWindow::VersionWindow(QWidget* owner)
     // The OK caption keeps the window's own font, whatever font the desktop sets.
     setFont(dialog_font());
     controls_create();
-    owner_disable();
 }
 
 void VersionWindow::controls_create()

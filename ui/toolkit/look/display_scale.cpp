@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QWidget>
@@ -92,6 +93,15 @@ void display_scale_apply(qreal scale)
     QApplication::setStyle(new ScaledStyle(QApplication::style()->name(), scale));
 }
 
+namespace
+{
+
+// The factor QT_SCALE_FACTOR asked for, kept by desktop_scale_take_over for
+// desktop_scale_read; 0 while Qt's own scaling is still on.
+qreal taken_over_factor = 0;
+
+} // namespace
+
 qreal desktop_scale_take_over()
 {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
@@ -100,22 +110,28 @@ qreal desktop_scale_take_over()
                       !qEnvironmentVariableIsEmpty("DISPLAY"));
     if (!x11)
         return 1.0;
-    qreal dpi = 96;
-    if (xcb_connection_t* const connection = xcb_connect(nullptr, nullptr)) {
-        if (!xcb_connection_has_error(connection))
-            dpi = resource_dpi(connection).value_or(96);
-        xcb_disconnect(connection);
-    }
     bool valid = false;
     const qreal forced = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&valid);
-    const qreal factor = (dpi > 0 ? dpi / 96 : 1.0) * (valid && forced > 0 ? forced : 1.0);
+    taken_over_factor = valid && forced > 0 ? forced : 1.0;
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qunsetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     // Points become pixels at 96 dpi, as at the program's own size; the factor
     // enlarges the fonts with everything else.
     qputenv("QT_FONT_DPI", "96");
-    return factor;
+    return taken_over_factor;
+}
+
+qreal desktop_scale_read()
+{
+    if (taken_over_factor == 0)
+        return 1.0;
+    // Qt's own connection, open already: a second one of the program's would cost
+    // the start-up a connection set-up, which carries every screen and visual.
+    const auto* const x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* const connection = x11 ? x11->connection() : nullptr;
+    const qreal dpi = connection ? resource_dpi(connection).value_or(96) : 96;
+    return (dpi > 0 ? dpi / 96 : 1.0) * taken_over_factor;
 }
 
 QPixmap scaled_picture(const QPixmap& picture)

@@ -9,13 +9,11 @@
 #include <QGroupBox>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QSlider>
 #include <QStyleOption>
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <qdrawutil.h>
 
 namespace
 {
@@ -113,6 +111,27 @@ bool is_arrow(QStyle::PrimitiveElement element)
            element == QStyle::PE_IndicatorSpinPlus || element == QStyle::PE_IndicatorSpinMinus;
 }
 
+// A colour for the lines that outline a control (group frames, slider ticks, option
+// rings) that shows on the window at 3:1 or more, as WCAG asks of the parts of a
+// control that must be seen: the window's text colour, softened towards the window
+// only as far as that allows. Fusion's own greys, the window's colour darkened, are
+// barely there on a dark window and under 3:1 on a light one.
+QColor outline_color(const QPalette& palette)
+{
+    const QColor window = palette.color(QPalette::Window);
+    const QColor text = palette.color(QPalette::WindowText);
+    for (int part = 5; part < 10; ++part) {
+        const qreal t = part / 10.0;
+        const QColor mixed =
+            QColor::fromRgbF(static_cast<float>(window.redF() * (1 - t) + text.redF() * t),
+                             static_cast<float>(window.greenF() * (1 - t) + text.greenF() * t),
+                             static_cast<float>(window.blueF() * (1 - t) + text.blueF() * t));
+        if (contrast_ratio(mixed, window) >= 3.2)
+            return mixed;
+    }
+    return text;
+}
+
 } // namespace
 
 ScaledStyle::ScaledStyle(const QString& base, qreal scale)
@@ -148,18 +167,18 @@ int ScaledStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
 void ScaledStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                 QPainter* painter, const QWidget* widget) const
 {
-    if (option && painter && scale_ != 1.0) {
-        if (is_arrow(element)) {
-            const QStyleOption scaled = at_scale(*option, widget, scale_);
-            QProxyStyle::drawPrimitive(element, &scaled, painter, widget);
-            return;
-        }
-        if (element == PE_FrameGroupBox && fusion_based()) {
-            group_frame_draw(*option, *painter, widget);
-            return;
-        }
+    if (option && painter && scale_ != 1.0 && is_arrow(element)) {
+        const QStyleOption scaled = at_scale(*option, widget, scale_);
+        QProxyStyle::drawPrimitive(element, &scaled, painter, widget);
+        return;
+    }
+    if (option && painter && fusion_based() && element == PE_FrameGroupBox) {
+        group_frame_draw(*option, *painter, widget);
+        return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+    if (option && painter && fusion_based() && element == PE_IndicatorRadioButton)
+        radio_ring_draw(*option, *painter);
 }
 
 void ScaledStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
@@ -198,8 +217,11 @@ void ScaledStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
     } else if (scale_ != 1.0 && control == CC_SpinBox && spin) {
         const QStyleOptionSpinBox scaled = at_scale(*spin, widget, scale_);
         QProxyStyle::drawComplexControl(control, &scaled, painter, widget);
+    } else if (control == CC_Slider && slider && fusion_based()) {
+        slider_draw(scale_ != 1.0 ? at_scale(*slider, widget, scale_) : *slider, *painter, widget);
     } else if (scale_ != 1.0 && control == CC_Slider && slider) {
-        slider_draw(at_scale(*slider, widget, scale_), *painter, widget);
+        const QStyleOptionSlider scaled = at_scale(*slider, widget, scale_);
+        QProxyStyle::drawComplexControl(control, &scaled, painter, widget);
     } else {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
     }
@@ -221,72 +243,89 @@ bool ScaledStyle::fusion_based() const
 void ScaledStyle::slider_draw(const QStyleOptionSlider& slider, QPainter& painter,
                               const QWidget* widget) const
 {
-    QProxyStyle::drawComplexControl(CC_Slider, &slider, &painter, widget);
-    const bool horizontal = slider.orientation == Qt::Horizontal;
+    QStyleOptionSlider bare(slider);
+    bare.subControls &= ~SC_SliderTickmarks;
+    QProxyStyle::drawComplexControl(CC_Slider, &bare, &painter, widget);
     const bool before = slider.tickPosition & QSlider::TicksAbove;
     const bool after = slider.tickPosition & QSlider::TicksBelow;
     if (!(slider.subControls & SC_SliderTickmarks) || (!before && !after))
         return;
-    // The base style draws each tick one pixel wide where the scale puts it, in the
-    // colour the groove left it. Drawn again beside itself, clipped to the bands
-    // beside the handle that only the ticks take, it is as wide as a line.
-    const QRect handle = subControlRect(CC_Slider, &slider, SC_SliderHandle, widget);
-    const QRect whole = slider.rect;
-    QRegion bands;
-    if (horizontal) {
-        if (before)
-            bands += QRect(whole.left(), whole.top(), whole.width(), handle.top() - whole.top());
-        if (after)
-            bands += QRect(whole.left(), handle.bottom() + 1, whole.width(),
-                           whole.bottom() - handle.bottom());
-    } else {
-        if (before)
-            bands += QRect(whole.left(), whole.top(), handle.left() - whole.left(), whole.height());
-        if (after)
-            bands += QRect(handle.right() + 1, whole.top(), whole.right() - handle.right(),
-                           whole.height());
+    // Where Fusion puts its ticks, but as wide as a line at the scale and in a colour
+    // that shows on the window.
+    const bool horizontal = slider.orientation == Qt::Horizontal;
+    const int length = proxy()->pixelMetric(PM_SliderLength, &slider, widget);
+    const int reach = proxy()->pixelMetric(PM_SliderTickmarkOffset, &slider, widget);
+    const int span = (horizontal ? slider.rect.width() : slider.rect.height()) - length;
+    int interval = slider.tickInterval;
+    if (interval <= 0) {
+        interval = slider.singleStep;
+        if (sliderPositionFromValue(slider.minimum, slider.maximum, interval, span) -
+                sliderPositionFromValue(slider.minimum, slider.maximum, 0, span) <
+            3)
+            interval = slider.pageStep;
     }
-    for (int i = 0; i < line_width(); ++i) {
-        const int shift = i - (line_width() - 1) / 2;
-        if (shift == 0)
-            continue;
-        painter.save();
-        painter.setClipRegion(bands, Qt::IntersectClip);
-        painter.translate(horizontal ? shift : 0, horizontal ? 0 : shift);
-        QProxyStyle::drawComplexControl(CC_Slider, &slider, &painter, widget);
-        painter.restore();
+    interval = std::max(interval, 1);
+    const int width = line_width();
+    const QColor color = outline_color(slider.palette);
+    const QRect whole = slider.rect;
+    for (qint64 v = slider.minimum; v <= slider.maximum; v += interval) {
+        const int value = static_cast<int>(v);
+        const int at = sliderPositionFromValue(slider.minimum, slider.maximum, value, span,
+                                               slider.upsideDown) +
+                       length / 2 - (width - 1) / 2;
+        // The ends' ticks reach a pixel further, as Fusion draws them.
+        const int gap = (value == slider.minimum || value == slider.maximum) ? 1 : 2;
+        const int tick = std::max(reach - gap + 1, width);
+        if (horizontal) {
+            if (before)
+                painter.fillRect(QRect(whole.left() + at, whole.top() + gap, width, tick), color);
+            if (after)
+                painter.fillRect(
+                    QRect(whole.left() + at, whole.bottom() - gap - tick + 1, width, tick), color);
+        } else {
+            if (before)
+                painter.fillRect(QRect(whole.left() + gap, whole.top() + at, tick, width), color);
+            if (after)
+                painter.fillRect(
+                    QRect(whole.right() - gap - tick + 1, whole.top() + at, tick, width), color);
+        }
     }
 }
 
 void ScaledStyle::group_frame_draw(const QStyleOption& option, QPainter& painter,
                                    const QWidget* widget) const
 {
-    // Fusion's frame picture, a line with rounded corners and a faint shade inside,
-    // with each pixel repeated as many times as a line is wide at the scale: its
-    // line stays crisp and as dark as at 1.
-    const int factor = line_width();
-    const QString key = QStringLiteral("vexel-group-frame-%1").arg(factor);
-    QPixmap frame_picture;
-    if (!QPixmapCache::find(key, &frame_picture)) {
-        const QPixmap original(
-            QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
-        if (original.isNull()) {
-            QProxyStyle::drawPrimitive(PE_FrameGroupBox, &option, &painter, widget);
-            return;
-        }
-        frame_picture = original.scaled(original.size() * factor, Qt::IgnoreAspectRatio,
-                                        Qt::FastTransformation);
-        QPixmapCache::insert(key, frame_picture);
-    }
-    // Where Fusion puts the line, every length times the scale: below the title.
+    // Where Fusion puts the line, every length times the scale: below the title. The
+    // line is as thick as the scale and in a colour that shows on the window.
     const auto* const group = qobject_cast<const QGroupBox*>(widget);
     int top = static_cast<int>(std::lround(3 * scale_));
     if (!group || group->isCheckable() || !group->title().isEmpty())
         top += std::max(proxy()->pixelMetric(PM_ExclusiveIndicatorHeight, &option, widget),
                         option.fontMetrics.height());
-    const int corner = 6 * factor;
-    qDrawBorderPixmap(&painter, option.rect.adjusted(0, top, 0, 0),
-                      QMargins(corner, corner, corner, corner), frame_picture);
+    const QRect frame = option.rect.adjusted(0, top, 0, 0);
+    const int width = line_width();
+    const QColor color = outline_color(option.palette);
+    painter.fillRect(QRect(frame.left(), frame.top(), frame.width(), width), color);
+    painter.fillRect(QRect(frame.left(), frame.bottom() - width + 1, frame.width(), width), color);
+    painter.fillRect(QRect(frame.left(), frame.top(), width, frame.height()), color);
+    painter.fillRect(QRect(frame.right() - width + 1, frame.top(), width, frame.height()), color);
+}
+
+void ScaledStyle::radio_ring_draw(const QStyleOption& option, QPainter& painter) const
+{
+    // Fusion rings an option with a one-pixel line, pale at that, while the dot inside
+    // grows with the scale: drawn again over it, as thick as a line at the scale.
+    // The line's edges on pixel edges, so that at its thinnest its pixels on the
+    // sides are whole, not two halves smoothed into grey.
+    const qreal width = line_width();
+    const QRectF ring = QRectF(option.rect.adjusted(1, 1, -1, -1))
+                            .adjusted(width / 2, width / 2, -width / 2, -width / 2);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(outline_color(option.palette), width));
+    painter.drawEllipse(ring);
+    painter.restore();
 }
 
 void ScaledStyle::focus_mark(const QStyleOption& option, const QRect& around,

@@ -11,7 +11,8 @@ class QStyleOptionSlider;
 // handles, scroll-bar arrows, icons and margins, times the display scale, so that
 // a scaled window is the same picture, only larger: the arrow glyphs too, which
 // the base style sizes by the screen's dots per inch alone, and, over Fusion, the
-// slider ticks and group-box lines it draws one pixel wide at every size.
+// slider ticks, group-box lines and option rings it draws one pixel wide at every
+// size. Those lines also take a colour that shows on the window, light or dark.
 //
 // At every scale it also marks the control that has the keyboard plainly (buttons,
 // options, sliders, scroll bars, the spinner), whether the keyboard got there by
@@ -41,12 +42,16 @@ class ScaledStyle : public QProxyStyle
     // The width of a line at the scale, in whole pixels: focus marks, ticks.
     int line_width() const;
     bool fusion_based() const;
-    // A slider whose tick marks are as wide as a line at the scale.
+    // A slider whose tick marks are as wide as a line at the scale, in a colour that
+    // shows on the window.
     void slider_draw(const QStyleOptionSlider& slider, QPainter& painter,
                      const QWidget* widget) const;
-    // A group box's frame whose line is as thick as the scale, where Fusion puts it.
+    // A group box's frame whose line is as thick as the scale, where Fusion puts it, in
+    // a colour that shows on the window.
     void group_frame_draw(const QStyleOption& option, QPainter& painter,
                           const QWidget* widget) const;
+    // An option's ring as thick as a line at the scale, over Fusion's thin one.
+    void radio_ring_draw(const QStyleOption& option, QPainter& painter) const;
     void focus_mark(const QStyleOption& option, const QRect& around, QPainter& painter) const;
 
     const QString base_;

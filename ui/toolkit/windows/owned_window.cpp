@@ -91,6 +91,11 @@ OwnedWindow::OwnedWindow(QWidget* owner, const QString& name, const QString& tit
     setFixedSize(twips(client_width), twips(client_height));
     // Scaled, Qt's unset (-1, -1) would become a negative base size.
     setBaseSize(0, 0);
+    // Now, while the window has no controls yet: disabling the owner disables its
+    // child windows too and enabling this one again enables every control in it, and
+    // a screen reader hears both of each control, some 1,200 events for the settings
+    // dialog, which it reads through before it says a word of the window.
+    owner_disable();
 }
 
 void OwnedWindow::owner_disable()

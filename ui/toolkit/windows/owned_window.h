@@ -26,8 +26,6 @@ class OwnedWindow : public QWidget
     OwnedWindow(QWidget* owner, const QString& name, const QString& title, int client_width,
                 int client_height);
 
-    // For the window about to be shown: disables the owner, and the window stays usable.
-    void owner_disable();
     // When the window closes by any way: enables the owner again.
     void owner_enable();
 
@@ -35,6 +33,9 @@ class OwnedWindow : public QWidget
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // For the window being made: disables the owner, and the window stays usable.
+    void owner_disable();
+
     QPointer<QWidget> owner_;
     bool placed_ = false;
 };
