@@ -3,9 +3,10 @@
 
 #include "roll_summary.h"
 
-#include "die_colors.h"
+#include "statistics_words.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace
 {
@@ -22,64 +23,48 @@ QString percent(double share, bool sign = false)
     return (sign && share >= 0.0 ? QStringLiteral("+") : QString()) + digits + QLatin1Char('%');
 }
 
-QString p_text(double p)
+// How many terminal columns text takes: Japanese letters take two.
+int display_width(const QString& text)
 {
-    // Four decimals say all a verdict needs; below them, only that p is that small.
-    if (p < 0.0001)
-        return QStringLiteral("< 0.0001");
-    return QString::number(p, 'f', 4);
+    int width = 0;
+    for (const QChar c : text)
+        width += c.unicode() >= 0x1100 ? 2 : 1;
+    return width;
 }
 
-QString row_label(vexel::table_kind kind, int row)
+QString padding(const QString& text, int width)
 {
-    return kind == vexel::table_kind::digits ? QString::number(row) : color_name(row);
+    return QString(std::max(0, width - display_width(text)), QLatin1Char(' '));
 }
 
-QString columns(const QString& label, const QStringList& cells)
+// Each column as wide as its header and a gap, and never narrower than column_width.
+QString columns(const QString& label, const QStringList& cells, const QStringList& headers)
 {
-    QString line = label.leftJustified(label_width);
-    for (const QString& cell : cells)
-        line += cell.rightJustified(column_width);
+    QString line = label + padding(label, label_width);
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        const int width = std::max(column_width, display_width(headers.at(i)) + 2);
+        line += padding(cells.at(i), width) + cells.at(i);
+    }
     return line + QLatin1Char('\n');
 }
 
 } // namespace
 
-QString RollSummary::verdict_words(vexel::fit_verdict verdict)
-{
-    switch (verdict) {
-    case vexel::fit_verdict::consistent:
-        return tr("設定どおり");
-    case vexel::fit_verdict::borderline:
-        return tr("ぎりぎり");
-    case vexel::fit_verdict::does_not_match:
-        return tr("設定と合わない");
-    case vexel::fit_verdict::too_few_draws:
-        return tr("回数が足りない");
-    case vexel::fit_verdict::impossible_draw:
-        return tr("重み 0 の目が出た");
-    }
-    return {};
-}
-
 QString RollSummary::table_text(const vexel::table_report& table)
 {
-    QString text = table.kind == vexel::table_kind::digits ? tr("ダイス %1 の数字").arg(table.die)
-                                                           : tr("ダイス %1 の色").arg(table.die);
-    text += QLatin1Char('\n');
-    text += columns(table.kind == vexel::table_kind::digits ? tr("数字") : tr("色"),
-                    {tr("重み"), tr("設定の割合"), tr("観測回数"), tr("観測の割合"), tr("差")});
+    const QStringList headers = StatisticsWords::column_headers(table.kind);
+    QString text = StatisticsWords::table_caption(table.die, table.kind) + QLatin1Char('\n');
+    const QStringList figures = headers.mid(1);
+    text += columns(headers.front(), figures, figures);
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
         const vexel::row_figures& row = table.rows[i];
-        text += columns(row_label(table.kind, static_cast<int>(i)),
+        text += columns(StatisticsWords::row_name(table.kind, static_cast<int>(i)),
                         {QString::number(row.weight), percent(row.set_share),
                          QString::number(row.count), percent(row.observed_share),
-                         percent(row.difference, true)});
+                         percent(row.difference, true)},
+                        figures);
     }
-    const QString p = table.adjusted_p ? p_text(*table.adjusted_p) : tr("なし");
-    text +=
-        tr("N = %1、p = %2、判定: %3\n").arg(table.fit.draws).arg(p, verdict_words(table.verdict));
-    return text;
+    return text + StatisticsWords::verdict_text(table) + QLatin1Char('\n');
 }
 
 QString RollSummary::text(const vexel::statistics_report& report)

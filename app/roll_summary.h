@@ -10,15 +10,14 @@
 
 // The statistics of a run of rolls as plain text in the language in force: for each
 // table of the dice in use its rows (weight, set share, observed count, observed
-// share, difference), then N, the p-value and the verdict. Every figure comes from
-// the report; this only lays it out.
+// share, difference), then N, the p-value and the verdict, in the statistics window's
+// words. Every figure comes from the report; this only lays it out.
 class RollSummary
 {
     Q_DECLARE_TR_FUNCTIONS(RollSummary)
 
   public:
     static QString text(const vexel::statistics_report& report);
-    static QString verdict_words(vexel::fit_verdict verdict);
 
   private:
     static QString table_text(const vexel::table_report& table);

@@ -271,72 +271,6 @@ Reason: %3</translation>
 <context>
     <name>RollSummary</name>
     <message>
-        <source>設定どおり</source>
-        <translation>consistent</translation>
-    </message>
-    <message>
-        <source>ぎりぎり</source>
-        <translation>borderline</translation>
-    </message>
-    <message>
-        <source>設定と合わない</source>
-        <translation>does not match</translation>
-    </message>
-    <message>
-        <source>回数が足りない</source>
-        <translation>too few draws</translation>
-    </message>
-    <message>
-        <source>重み 0 の目が出た</source>
-        <translation>impossible draw (weight 0)</translation>
-    </message>
-    <message>
-        <source>ダイス %1 の数字</source>
-        <translation>Die %1 digits</translation>
-    </message>
-    <message>
-        <source>ダイス %1 の色</source>
-        <translation>Die %1 colours</translation>
-    </message>
-    <message>
-        <source>数字</source>
-        <translation>Digit</translation>
-    </message>
-    <message>
-        <source>色</source>
-        <translation>Colour</translation>
-    </message>
-    <message>
-        <source>重み</source>
-        <translation>Weight</translation>
-    </message>
-    <message>
-        <source>設定の割合</source>
-        <translation>Set share</translation>
-    </message>
-    <message>
-        <source>観測回数</source>
-        <translation>Observed</translation>
-    </message>
-    <message>
-        <source>観測の割合</source>
-        <translation>Obs. share</translation>
-    </message>
-    <message>
-        <source>差</source>
-        <translation>Difference</translation>
-    </message>
-    <message>
-        <source>なし</source>
-        <translation>none</translation>
-    </message>
-    <message>
-        <source>N = %1、p = %2、判定: %3
-</source>
-        <translation>N = %1, p = %2, verdict: %3
-</translation>
-    </message>
-    <message>
         <source>振った回数: %1
 </source>
         <translation>Rolls: %1
@@ -413,26 +347,6 @@ Reason: %3</translation>
 <context>
     <name>StatisticsWindow</name>
     <message>
-        <source>設定の重みと合っています。</source>
-        <translation>Consistent with the weights.</translation>
-    </message>
-    <message>
-        <source>境界線上です。</source>
-        <translation>Borderline.</translation>
-    </message>
-    <message>
-        <source>設定の重みと合いません。</source>
-        <translation>Does not match the weights.</translation>
-    </message>
-    <message>
-        <source>まだ回数が少なく、判断できません。</source>
-        <translation>Too few draws to judge yet.</translation>
-    </message>
-    <message>
-        <source>ありえない結果です: 重み 0 の %1 が出ました。</source>
-        <translation>Impossible draw: %1 came up though its weight is 0.</translation>
-    </message>
-    <message>
         <source>統計</source>
         <translation>Statistics</translation>
     </message>
@@ -469,42 +383,6 @@ Reason: %3</translation>
         <translation>Close</translation>
     </message>
     <message>
-        <source>ダイス%1の目</source>
-        <translation>Die %1 digit</translation>
-    </message>
-    <message>
-        <source>ダイス%1の色</source>
-        <translation>Die %1 colour</translation>
-    </message>
-    <message>
-        <source>目</source>
-        <translation>Digit</translation>
-    </message>
-    <message>
-        <source>色</source>
-        <translation>Colour</translation>
-    </message>
-    <message>
-        <source>重み</source>
-        <translation>Weight</translation>
-    </message>
-    <message>
-        <source>設定比率</source>
-        <translation>Set share</translation>
-    </message>
-    <message>
-        <source>出現数</source>
-        <translation>Count</translation>
-    </message>
-    <message>
-        <source>出現比率</source>
-        <translation>Observed share</translation>
-    </message>
-    <message>
-        <source>差</source>
-        <translation>Difference</translation>
-    </message>
-    <message>
         <source>ダイス%1の目: 設定比率と出現比率</source>
         <translation>Die %1 digits: set share against observed share</translation>
     </message>
@@ -539,6 +417,65 @@ Reason: %3</translation>
     <message>
         <source>統計を書き出せませんでした。</source>
         <translation>The statistics could not be exported.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWords</name>
+    <message>
+        <source>設定の重みと合っています。</source>
+        <translation>Consistent with the weights.</translation>
+    </message>
+    <message>
+        <source>境界線上です。</source>
+        <translation>Borderline.</translation>
+    </message>
+    <message>
+        <source>設定の重みと合いません。</source>
+        <translation>Does not match the weights.</translation>
+    </message>
+    <message>
+        <source>まだ回数が少なく、判断できません。</source>
+        <translation>Too few draws to judge yet.</translation>
+    </message>
+    <message>
+        <source>ありえない結果です: 重み 0 の %1 が出ました。</source>
+        <translation>Impossible draw: %1 came up though its weight is 0.</translation>
+    </message>
+    <message>
+        <source>ダイス%1の目</source>
+        <translation>Die %1 digit</translation>
+    </message>
+    <message>
+        <source>ダイス%1の色</source>
+        <translation>Die %1 colour</translation>
+    </message>
+    <message>
+        <source>目</source>
+        <translation>Digit</translation>
+    </message>
+    <message>
+        <source>色</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>重み</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>設定比率</source>
+        <translation>Set share</translation>
+    </message>
+    <message>
+        <source>出現数</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>出現比率</source>
+        <translation>Observed share</translation>
+    </message>
+    <message>
+        <source>差</source>
+        <translation>Difference</translation>
     </message>
 </context>
 <context>

@@ -58,7 +58,7 @@ check "one line per roll after the header, numbered from 1, LF only" \
   awk -F, 'NR > 1 && $1 != NR - 1 { exit 1 } /\r/ { exit 1 } END { exit NR != 100001 }' "$work/a"
 # Options in any order.
 vexel --seed 1 --rolls 3 --format summary >"$work/a"
-check "--seed before --rolls reads alike" grep -q '^N = 3、' "$work/a"
+check "--seed before --rolls reads alike" grep -q '^N = 3, ' "$work/a"
 
 # ---- the file's weights are the ones rolled
 vexel --rolls 2000 --seed 9 "$work/single.pmr" >"$work/a"
@@ -75,15 +75,15 @@ check "one die in use: its two columns only" \
 # ---- the statistics of a long run
 vexel --rolls 1000000 --seed 7 --format summary >"$work/a" 2>"$work/err"
 check "a million standard rolls: every table consistent" \
-  test "$(grep -c '判定: 設定どおり$' "$work/a")" -eq 6
+  test "$(grep -c '— 設定の重みと合っています。$' "$work/a")" -eq 6
 check "... and the correction is named" grep -q 'Holm' "$work/a"
 check "... and nothing on standard error" test ! -s "$work/err"
 LANGUAGE=en LANG=en_US.UTF-8 LC_ALL= vexel --rolls 1000000 --seed 7 --format summary >"$work/a"
 check "in English, the same verdicts in English words" \
-  test "$(grep -c 'verdict: consistent$' "$work/a")" -eq 6
+  test "$(grep -c '— Consistent with the weights.$' "$work/a")" -eq 6
 vexel --rolls 1000 --seed 7 --format summary "$work/single.pmr" >"$work/a"
 check "single-weight tables: p = 1 and consistent" \
-  test "$(grep -c '^N = 1000、p = 1.0000、判定: 設定どおり$' "$work/a")" -eq 6
+  test "$(grep -c '^N = 1000, p = 1.000 — 設定の重みと合っています。$' "$work/a")" -eq 6
 
 # ---- bad input: a clear answer, its status, nothing on standard output
 # bad NAME STATUS STDERR_PATTERN -- ARGUMENTS...

@@ -12,6 +12,7 @@
 #include "roll_tally.h"
 #include "share_chart.h"
 #include "statistics_csv.h"
+#include "statistics_words.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,46 +53,6 @@ QString difference_text(double difference)
     return QStringLiteral("%1%2 %")
         .arg(points > 0 ? QStringLiteral("+") : QString())
         .arg(points, 0, 'f', 1);
-}
-
-QString p_text(double p)
-{
-    return p < 0.001 ? QStringLiteral("p < 0.001") : QStringLiteral("p = %1").arg(p, 0, 'f', 3);
-}
-
-QString row_name(vexel::table_kind kind, int row)
-{
-    return kind == vexel::table_kind::digits ? QString::number(row) : color_name(row);
-}
-
-QString verdict_words(const vexel::table_report& report)
-{
-    switch (report.verdict) {
-    case vexel::fit_verdict::consistent:
-        return StatisticsWindow::tr("設定の重みと合っています。");
-    case vexel::fit_verdict::borderline:
-        return StatisticsWindow::tr("境界線上です。");
-    case vexel::fit_verdict::does_not_match:
-        return StatisticsWindow::tr("設定の重みと合いません。");
-    case vexel::fit_verdict::too_few_draws:
-        return StatisticsWindow::tr("まだ回数が少なく、判断できません。");
-    case vexel::fit_verdict::impossible_draw: {
-        QStringList rows;
-        for (const int row : report.fit.impossible_rows)
-            rows << row_name(report.kind, row);
-        return StatisticsWindow::tr("ありえない結果です: 重み 0 の %1 が出ました。")
-            .arg(rows.join(QStringLiteral(", ")));
-    }
-    }
-    return {};
-}
-
-QString verdict_text(const vexel::table_report& report)
-{
-    QString text = QStringLiteral("N = %1").arg(report.fit.draws);
-    if (report.adjusted_p)
-        text += QStringLiteral(", ") + p_text(*report.adjusted_p);
-    return text + QStringLiteral(" — ") + verdict_words(report);
 }
 
 // Writes a cell only when its text changes: each change is an event for every
@@ -234,19 +195,16 @@ StatisticsWindow::table_view StatisticsWindow::table_create(QWidget* page, int d
     const QString kind_key = digits ? QStringLiteral("digits") : QStringLiteral("colours");
     const QString prefix = QStringLiteral("die_%1_%2").arg(die).arg(kind_key);
     const int rows = digits ? vexel::face_count : vexel::color_count;
-    const QString table_caption =
-        digits ? tr("ダイス%1の目").arg(die) : tr("ダイス%1の色").arg(die);
+    const QString table_caption = StatisticsWords::table_caption(die, kind);
 
     table_view view;
-    view.table = table_make(page,
-                            {digits ? tr("目") : tr("色"), tr("重み"), tr("設定比率"), tr("出現数"),
-                             tr("出現比率"), tr("差")},
-                            prefix + QStringLiteral("_table"));
+    view.table =
+        table_make(page, StatisticsWords::column_headers(kind), prefix + QStringLiteral("_table"));
     view.table->setRowCount(rows);
     view.table->setAccessibleName(table_caption);
     QStringList names;
     for (int r = 0; r < rows; ++r) {
-        names << row_name(kind, r);
+        names << StatisticsWords::row_name(kind, r);
         cell_set(*view.table, r, 0, names.back());
         if (!digits)
             view.table->item(r, 0)->setData(Qt::DecorationRole, die_color(r, palette()));
@@ -336,7 +294,7 @@ void StatisticsWindow::table_fill(const table_view& view, const vexel::table_rep
         cell_set(*view.table, line, 4, share_text(row.observed_share));
         cell_set(*view.table, line, 5, difference_text(row.difference));
     }
-    const QString verdict = verdict_text(report);
+    const QString verdict = StatisticsWords::verdict_text(report);
     if (view.verdict->text() != verdict) {
         view.verdict->setText(verdict);
         view.table->setAccessibleDescription(verdict);
@@ -348,7 +306,8 @@ void StatisticsWindow::history_refresh()
     const auto& history = tally_.history();
     QStringList headers{tr("回"), tr("時刻")};
     for (int d = 1; d <= vexel::dice_max; ++d)
-        headers << tr("ダイス%1の目").arg(d) << tr("ダイス%1の色").arg(d);
+        headers << StatisticsWords::table_caption(d, vexel::table_kind::digits)
+                << StatisticsWords::table_caption(d, vexel::table_kind::colors);
     if (history_->columnCount() != headers.size()) {
         history_->setColumnCount(int(headers.size()));
         history_->setHorizontalHeaderLabels(headers);
