@@ -115,7 +115,7 @@ void CommandLine::values_take(const QCommandLineParser& parser, const QString& c
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         return usage_error(
-            tr("開くファイルは 1 つだけです（%1 つ指定されました）。").arg(files.size()));
+            tr("開くファイルは 1 個だけです（%1 個指定されました）。").arg(files.size()));
     if (parser.isSet(QStringLiteral("scale"))) {
         const QString text = parser.value(QStringLiteral("scale"));
         const std::optional<qreal> value = scale_value(text);

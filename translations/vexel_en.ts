@@ -20,10 +20,6 @@
         <translation>Show every window N times as large (1 to 8, fractions allowed).</translation>
     </message>
     <message>
-        <source>開くファイルは 1 つだけです（%1 つ指定されました）。</source>
-        <translation>Only one file can be opened (%1 were given).</translation>
-    </message>
-    <message>
         <source>--scale の値「%1」は使えません。1 から 8 までの数を指定してください（小数も可）。</source>
         <translation>&quot;%1&quot; is not a valid --scale value. Give a number from 1 to 8 (fractions allowed).</translation>
     </message>
@@ -76,6 +72,10 @@ Try &apos;%1 --help&apos; for more information.
     <message>
         <source>ウィンドウなしで振る例: vexel --rolls 1000 --seed 7 settings.pmr &gt; rolls.csv</source>
         <translation>Rolling without a window, for example: vexel --rolls 1000 --seed 7 settings.pmr &gt; rolls.csv</translation>
+    </message>
+    <message>
+        <source>開くファイルは 1 個だけです（%1 個指定されました）。</source>
+        <translation>Only one file can be opened (%1 were given).</translation>
     </message>
 </context>
 <context>
@@ -131,15 +131,15 @@ Try &apos;%1 --help&apos; for more information.
     </message>
     <message>
         <source>ファイルが途中で終わっています（数値は %1 個必要です）。</source>
-        <translation>The file ends too early (it must hold %1 numbers).</translation>
+        <translation>The file ends too early (it must contain %1 numbers).</translation>
     </message>
     <message>
         <source>%1 行目に数値でないものがあります。</source>
-        <translation>Line %1 holds something that is not a number.</translation>
+        <translation>Line %1 contains something that is not a number.</translation>
     </message>
     <message>
         <source>%1 行目の値が範囲外です。</source>
-        <translation>Line %1 holds a value out of range.</translation>
+        <translation>Line %1 contains a value out of range.</translation>
     </message>
     <message>
         <source>原因が分かりません。</source>
@@ -187,7 +187,7 @@ Reason: %3</translation>
     </message>
     <message>
         <source>&lt;h2&gt;ヘルプファイルがありません&lt;/h2&gt;&lt;p&gt;ヘルプファイル「%1」が見つからないか、読み込めません。&lt;/p&gt;&lt;p&gt;プログラムと同じフォルダーに %2 を置いてください。&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;No help file&lt;/h2&gt;&lt;p&gt;The help file “%1” does not exist or cannot be read.&lt;/p&gt;&lt;p&gt;Put %2 in the same folder as the program.&lt;/p&gt;</translation>
+        <translation>&lt;h2&gt;Help file not found&lt;/h2&gt;&lt;p&gt;The help file “%1” was not found or cannot be read.&lt;/p&gt;&lt;p&gt;Put %2 in the same folder as the program.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -221,7 +221,7 @@ Reason: %3</translation>
     </message>
     <message>
         <source>終了</source>
-        <translation>Exit</translation>
+        <translation>Quit</translation>
     </message>
     <message>
         <source>ヘルプ</source>
@@ -295,7 +295,7 @@ Reason: %3</translation>
     </message>
     <message>
         <source>ダイスの数</source>
-        <translation>Dice</translation>
+        <translation>Number of dice</translation>
     </message>
     <message>
         <source>標準の設定</source>
@@ -303,7 +303,7 @@ Reason: %3</translation>
     </message>
     <message>
         <source>設定する</source>
-        <translation>Apply</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>キャンセル</source>
@@ -488,6 +488,14 @@ Reason: %3</translation>
         <source>Vexel のアイコン</source>
         <translation>Vexel icon</translation>
     </message>
+    <message>
+        <source>Vexel ver.%1.%2</source>
+        <translation>Vexel version %1.%2</translation>
+    </message>
+    <message>
+        <source>2000.4.2</source>
+        <translation>2 April 2000</translation>
+    </message>
 </context>
 <context>
     <name>WeightRow</name>
@@ -498,15 +506,23 @@ Reason: %3</translation>
     </message>
     <message>
         <source>%1 微調整</source>
-        <translation>%1, fine</translation>
+        <translation>%1, fine-tune</translation>
     </message>
     <message>
         <source>%1 設定値</source>
-        <translation>%1, value</translation>
+        <translation>%1, weight</translation>
     </message>
     <message>
         <source>%1 確率</source>
-        <translation>%1, share</translation>
+        <translation>%1, chance</translation>
+    </message>
+    <message>
+        <source>ダイス%1の目 %2</source>
+        <translation>Die %1, digit %2</translation>
+    </message>
+    <message>
+        <source>ダイス%1の色 %2</source>
+        <translation>Die %1, colour %2</translation>
     </message>
 </context>
 <context>
@@ -521,22 +537,22 @@ Reason: %3</translation>
     </message>
     <message>
         <source>微調整</source>
-        <translation>Fine</translation>
+        <translation>Fine-tune</translation>
     </message>
     <message>
         <source>設定値</source>
-        <translation>Value</translation>
+        <translation>Weight</translation>
     </message>
     <message>
         <source>確率</source>
-        <translation>Share</translation>
+        <translation>Chance (%)</translation>
     </message>
 </context>
 <context>
     <name>color_names</name>
     <message>
         <source>標準色</source>
-        <translation>default</translation>
+        <translation>standard</translation>
     </message>
     <message>
         <source>赤</source>
@@ -575,7 +591,7 @@ Reason: %3</translation>
 仮想ディスプレイの上で起動できます: xvfb-run vexel
 </source>
         <translation>vexel: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).
-Start it in a desktop session. Where there is no screen, it runs
+Run it from a desktop session. Where there is no screen, it can run
 on a virtual display: xvfb-run vexel
 </translation>
     </message>

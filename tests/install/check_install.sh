@@ -94,6 +94,20 @@ check "metainfo valid" appstreamcli validate --no-net "$metainfo"
 check "metainfo launches the desktop entry" \
   grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo"
 check "metainfo id is the application id" grep -q "<id>$app_id</id>" "$metainfo"
+check "metainfo passes the pedantic validation" appstreamcli validate --pedantic --no-net "$metainfo"
+# One version and one date: the release a software centre lists is the one the
+# program prints (1.0.0 is "ver.1.00") and the one the package's changelog dates.
+release_version=$(xmllint --xpath 'string(//releases/release[1]/@version)' "$metainfo")
+release_date=$(xmllint --xpath 'string(//releases/release[1]/@date)' "$metainfo")
+IFS=. read -r release_major release_minor _ <<<"$release_version"
+check "metainfo's release is the program's version" \
+  test "$(QT_QPA_PLATFORM=offscreen "$program" --version)" = \
+  "$(printf 'Vexel ver.%d.%02d' "$release_major" "$release_minor")"
+changelog_date=$(zcat "$root/share/doc/vexel/changelog.gz" | sed -n 's/^ -- .*>  //p' | head -n 1)
+check "metainfo's release is dated as the changelog's entry" \
+  test "$release_date" = "$(date -u -d "$changelog_date" +%F)"
+check "metainfo's release says what it brings" \
+  test "$(xmllint --xpath 'count(//releases/release[1]/description/p)' "$metainfo")" -gt 0
 
 hicolor=$root/share/icons/hicolor
 for size in 16 32 48 128 256; do

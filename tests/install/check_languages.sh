@@ -47,7 +47,7 @@ check "English manual page names the English help file" \
 check "English manual page tells how the language is chosen" \
   grep -qE "^\s+LANGUAGE, LC_ALL, LC_MESSAGES, LANG$" <(man_section "$english_manual" ENVIRONMENT)
 check "Japanese manual page is named in Japanese" \
-  grep -qE "^\s+vexel - .*サイコロ" <(man_section "$japanese_manual" 名前)
+  grep -qE "^\s+vexel - .*ダイス" <(man_section "$japanese_manual" 名前)
 check "Japanese manual page names the Japanese help file" \
   grep -qF "/usr/$program_dir/vexel.hlp" <(man_text "$japanese_manual")
 # Every option and argument that the program's own --help lists, as in install.tree.

@@ -334,20 +334,20 @@ def check_settings_dialog(app, frame):
           'the interval read-out reads "50" and says it is the interval')
 
     # Start-up weights: faces 1 to 6 at 50, the rest 0; colour 0 alone at 50.
-    rows = [("DICE1(値) ３", 50, "16.7"), ("DICE1(値) ０", 0, "0.0"),
-            ("DICE2(値) ９", 0, "0.0"), ("DICE3(背景色) 標準色", 50, "100.0"),
-            ("DICE3(背景色) 赤", 0, "0.0")]
+    rows = [("ダイス1の目 3", 50, "16.7"), ("ダイス1の目 0", 0, "0.0"),
+            ("ダイス2の目 9", 0, "0.0"), ("ダイス3の色 標準色", 50, "100.0"),
+            ("ダイス3の色 赤", 0, "0.0")]
     for row, weight, share in rows:
         check_row(dialog, row, weight, share)
 
     # Moved by a screen reader, the row reads what it shows: the fine bar follows,
     # the read-outs speak the new weight and share.
-    slider = find(dialog, "slider", "DICE1(値) ３")
+    slider = find(dialog, "slider", "ダイス1の目 3")
     if slider is not None:
         slider.queryValue().currentValue = 70
-        wait_for(lambda: value(find(dialog, "scroll bar", "DICE1(値) ３ 微調整")) == 70)
-        check_row(dialog, "DICE1(値) ３", 70, "21.9")
-        check_share(dialog, "DICE1(値) １", "15.6")
+        wait_for(lambda: value(find(dialog, "scroll bar", "ダイス1の目 3 微調整")) == 70)
+        check_row(dialog, "ダイス1の目 3", 70, "21.9")
+        check_share(dialog, "ダイス1の目 1", "15.6")
 
     buttons = {caption: find(dialog, "push button", caption)
                for caption in ("標準の設定", "設定する", "キャンセル")}

@@ -300,7 +300,7 @@ def check_settings_dialog(log, frame):
     check(said is not None,
           f"as the dialog opens, Orca says the chosen dice count ３個: {log.speech(mark)}")
 
-    row = "DICE1(値) ０"
+    row = "ダイス1の目 0"
     for control, role in ((row, "slider"), (f"{row} 微調整", "scroll bar")):
         mark = log.mark()
         key("Tab")

@@ -15,10 +15,13 @@
 #include "share_speech.h"
 #include "weight_kind.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -107,11 +110,10 @@ class TestHelpFile : public QObject
     void example_file_is_the_start_up_settings();
     void colours_have_the_names_the_program_speaks_data() { editions_data(); }
     void colours_have_the_names_the_program_speaks();
-    void weight_rows_are_quoted_as_the_program_speaks_them_data()
-    {
-        editions_data({ProgramLanguage::japanese});
-    }
+    void weight_rows_are_quoted_as_the_program_speaks_them_data() { editions_data(); }
     void weight_rows_are_quoted_as_the_program_speaks_them();
+    void every_dialog_control_is_named_in_the_help_data() { editions_data(); }
+    void every_dialog_control_is_named_in_the_help();
     void viewer_shows_the_help_of_the_language_in_force_data();
     void viewer_shows_the_help_of_the_language_in_force();
 };
@@ -166,8 +168,18 @@ void TestHelpFile::help_covers_each_topic_data()
         {"stop", "STOP", "STOP"},
         {"what a screen reader says on STOP", "「3 赤、5、7 青」", "“3 red, 5, 7 blue”"},
         {"coarse slider", "スライダー", "slider"},
-        {"fine bar", "微調整", "Fine"},
-        {"percentages", "確率", "Share"},
+        {"fine-tune bar", "微調整", "Fine-tune"},
+        {"chances", "確率", "Chance (%)"},
+        {"a worked example of weights", "6 を半分の確率で出す", "die 1 rolls 6 half the time"},
+        {"one weight moves every chance of its table", "同じ枠のすべての行の確率が変わります",
+         "changes the chance of every row in that table"},
+        {"digit and colour chances multiply", "2 つの確率を掛けたもの",
+         "the two chances multiplied"},
+        {"a name without .pmr is not listed", "一覧に出てきません", "does not appear there"},
+        {"hand-edited files with LF and blanks", "行の終わりが LF だけでも", "end in LF alone"},
+        {"the help window and how to close it", "このヘルプウィンドウの使い方",
+         "Using this help window"},
+        {"the dialog by keyboard", "Tab キーで", "The Tab key moves through"},
         {"guard against an all-zero table", "自動的に 1 になり", "becomes 1 by itself"},
         {"standard settings", "標準の設定", "Defaults"},
         {"parameter file extension", ".pmr", ".pmr"},
@@ -317,12 +329,57 @@ void TestHelpFile::colours_have_the_names_the_program_speaks()
 void TestHelpFile::weight_rows_are_quoted_as_the_program_speaks_them()
 {
     // The examples of what a weight row says, on focus and when moved, are the
-    // program's own words for those figures.
+    // program's own words for those figures and names.
     QFETCH(ProgramLanguage, language);
+    QVERIFY(program_language_install(language));
+    MainWindow window;
+    action(window, "settings_action").trigger();
+    auto* const dialog = window.findChild<QWidget*>(QStringLiteral("settings_dialog"));
+    QVERIFY(dialog);
+    const auto name = [&](const char* object) {
+        const QWidget* const control = dialog->findChild<QWidget*>(QLatin1String(object));
+        return control ? control->accessibleName() : QString();
+    };
     const QString help = help_text(language);
     for (const QString& example : {quoted(language, share_description(QStringLiteral("16.7"))),
-                                   quoted(language, share_speech(2, QStringLiteral("8.3")))})
+                                   quoted(language, share_speech(2, QStringLiteral("8.3"))),
+                                   quoted(language, name("die_1_faces_slider(3)")),
+                                   quoted(language, name("die_1_colors_slider(1)"))})
         QVERIFY2(help.contains(example), qPrintable(example));
+    dialog->close();
+}
+
+void TestHelpFile::every_dialog_control_is_named_in_the_help()
+{
+    // Every caption the settings dialog shows, walked from the dialog itself so that a
+    // control added later is caught too. The tables of dice 2 and 3 are named through
+    // die 1's ("“Die 1 colours” and so on").
+    QFETCH(ProgramLanguage, language);
+    QVERIFY(program_language_install(language));
+    MainWindow window;
+    action(window, "settings_action").trigger();
+    auto* const dialog = window.findChild<QWidget*>(QStringLiteral("settings_dialog"));
+    QVERIFY(dialog);
+    const QString help = help_text(language);
+    QStringList captions{dialog->windowTitle()};
+    for (const QAbstractButton* const button : dialog->findChildren<QAbstractButton*>())
+        captions << button->text();
+    for (const QGroupBox* const group : dialog->findChildren<QGroupBox*>())
+        captions << group->title().replace(QRegularExpression(QStringLiteral("[23]")),
+                                           QStringLiteral("1"));
+    for (const QLabel* const label : dialog->findChildren<QLabel*>())
+        captions << label->text();
+    int named = 0;
+    for (const QString& caption : std::as_const(captions)) {
+        // Read-outs and keys show numbers, not names.
+        if (caption.isEmpty() ||
+            QRegularExpression(QStringLiteral("^[0-9.０-９]+$")).match(caption).hasMatch())
+            continue;
+        ++named;
+        QVERIFY2(help.contains(caption), qPrintable(caption));
+    }
+    QVERIFY(named >= 8);
+    dialog->close();
 }
 
 void TestHelpFile::viewer_shows_the_help_of_the_language_in_force_data()

@@ -326,13 +326,13 @@ class TestSettingsDialog : public QObject
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("spoken");
         QTest::addRow("face slider") << "die_1_faces_slider(3)"
-                                     << "DICE1(値) ３";
+                                     << "ダイス1の目 3";
         QTest::addRow("face fine bar") << "die_1_faces_fine(3)"
-                                       << "DICE1(値) ３ 微調整";
+                                       << "ダイス1の目 3 微調整";
         QTest::addRow("colour slider") << "die_2_colors_slider(1)"
-                                       << "DICE2(背景色) 赤";
+                                       << "ダイス2の色 赤";
         QTest::addRow("colour fine bar") << "die_3_colors_fine(7)"
-                                         << "DICE3(背景色) 白 微調整";
+                                         << "ダイス3の色 白 微調整";
         QTest::addRow("value label reads its text") << "die_2_faces_value(4)"
                                                     << "50";
         QTest::addRow("percentage label reads its text") << "die_3_colors_share(0)"
@@ -372,8 +372,8 @@ class TestSettingsDialog : public QObject
             find<QWidget>(dialog, element("die_1_faces" + control, 3)));
         QCOMPARE(iface->role(), role);
         QCOMPARE(iface->text(QAccessible::Name), control == "_slider"
-                                                     ? QStringLiteral("DICE1(値) ３")
-                                                     : QStringLiteral("DICE1(値) ３ 微調整"));
+                                                     ? QStringLiteral("ダイス1の目 3")
+                                                     : QStringLiteral("ダイス1の目 3 微調整"));
         QCOMPARE(description(3), QStringLiteral("10.0パーセント"));
 
         // Every row's description follows the shares, the moved row's and the others'.

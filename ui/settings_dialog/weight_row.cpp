@@ -117,7 +117,11 @@ WeightRow::WeightRow(QWidget* frame, int die, WeightKind kind, int index)
     value_->setGeometry(cell(2520, index, 615));
     share_->setGeometry(cell(3120, index, 615));
 
-    const QString name = weight_table_caption(die, kind) + u' ' + row_name(kind, index);
+    // A screen reader names a die as the main window does, not by the frame's
+    // caption, and a digit as a plain number.
+    const QString name = kind == WeightKind::face
+                             ? tr("ダイス%1の目 %2").arg(die).arg(index)
+                             : tr("ダイス%1の色 %2").arg(die).arg(row_name(kind, index));
     slider_->setAccessibleName(name);
     fine_->setAccessibleName(tr("%1 微調整").arg(name));
     // The read-outs are read as the text they show; the description says whose.

@@ -66,9 +66,14 @@ void VersionWindow::controls_create()
     icon->setPixmap(picture);
     icon->resize(picture.deviceIndependentSize().toSize());
 
-    text_label(this, "name_and_version", name_and_version(), 11.25, QRect(840, 120, 2055, 255));
+    // The window reads as a sentence in either language; --version keeps the
+    // terse form that scripts match.
+    const QString version = tr("Vexel ver.%1.%2")
+                                .arg(vexel_version_major)
+                                .arg(vexel_version_minor, 2, 10, QLatin1Char('0'));
+    text_label(this, "name_and_version", version, 11.25, QRect(840, 120, 2055, 255));
     text_label(this, "author", QStringLiteral("by Nuvrel"), 9.75, QRect(1080, 360, 855, 255));
-    text_label(this, "date", QStringLiteral("2000.4.2"), 9.75, QRect(1080, 600, 975, 375));
+    text_label(this, "date", tr("2000.4.2"), 9.75, QRect(1080, 600, 975, 375));
 
     ok_button_ = new QPushButton(QStringLiteral("OK"), this);
     ok_button_->setObjectName(QStringLiteral("ok_button"));
