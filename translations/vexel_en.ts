@@ -295,7 +295,7 @@ Reason: %3</translation>
     </message>
     <message>
         <source>ダイスの数</source>
-        <translation>Number of dice</translation>
+        <translation>Dice in use</translation>
     </message>
     <message>
         <source>標準の設定</source>
@@ -545,7 +545,7 @@ Reason: %3</translation>
     </message>
     <message>
         <source>確率</source>
-        <translation>Chance (%)</translation>
+        <translation>Chance</translation>
     </message>
 </context>
 <context>

@@ -113,7 +113,7 @@ bad "seed empty" 2 '--seed の値「」' -- --rolls 5 --seed=
 bad "format unknown" 2 '--format の値「json」' -- --rolls 5 --format json
 bad "format without rolls" 2 '--format は --rolls' -- --format csv
 bad "rolls with scale" 2 '--scale と一緒には' -- --rolls 5 --scale 2
-bad "two files" 2 '1 つだけ' -- --rolls 5 a.pmr b.pmr
+bad "two files" 2 '1 個だけ' -- --rolls 5 a.pmr b.pmr
 bad "missing file" 1 '設定ファイルを読み込めませんでした。' -- --rolls 5 "$work/none.pmr"
 bad "malformed file" 1 '1 行目に数値でないもの' -- --rolls 5 "$work/malformed.pmr"
 bad "a folder for the file" 1 '理由: フォルダーです' -- --rolls 5 --format summary "$work"

@@ -436,11 +436,11 @@ void TestEnglishWindows::failure_reasons_are_english_data()
         file_cause::other,
         "Settings cannot be saved over another user's link or file in a shared folder.");
     row("file ends early", file_problem::ends_early, file_cause::other,
-        "The file ends too early (it must hold 56 numbers).");
+        "The file ends too early (it must contain 56 numbers).");
     row("not a number on line 7", file_problem::not_a_number, file_cause::other,
-        "Line 7 holds something that is not a number.");
+        "Line 7 contains something that is not a number.");
     row("out of range on line 7", file_problem::out_of_range, file_cause::other,
-        "Line 7 holds a value out of range.");
+        "Line 7 contains a value out of range.");
 }
 
 void TestEnglishWindows::failure_reasons_are_english()

@@ -169,7 +169,7 @@ void TestHelpFile::help_covers_each_topic_data()
         {"what a screen reader says on STOP", "「3 赤、5、7 青」", "“3 red, 5, 7 blue”"},
         {"coarse slider", "スライダー", "slider"},
         {"fine-tune bar", "微調整", "Fine-tune"},
-        {"chances", "確率", "Chance (%)"},
+        {"chances", "確率", "Chance"},
         {"a worked example of weights", "6 を半分の確率で出す", "die 1 rolls 6 half the time"},
         {"one weight moves every chance of its table", "同じ枠のすべての行の確率が変わります",
          "changes the chance of every row in that table"},

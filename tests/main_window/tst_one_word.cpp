@@ -62,7 +62,7 @@ void TestOneWord::no_other_word_for_a_thing_data()
     };
     const row english[] = {
         {"the weight column is Weight, not Value", "(?m)(>|“|^)Value(<|”|$)|, value\\b"},
-        {"the chance column is Chance (%), not Share", "(?m)(>|“|^)Share(<|”|$)|, share\\b"},
+        {"the chance column is Chance, not Share", "(?m)(>|“|^)Share(<|”|$)|, share\\b"},
         {"the fine-tune bar is not Fine", "(?m)(>|“|^)Fine(<|”|$)|, fine(?!-)\\b|fine bar"},
         {"the dialog's button is OK, not Apply", "\\bApply\\b"},
         {"the program quits, it does not exit", "(?m)(>|“|^|\\\\\\(lq)Exit(<|”|$|\\\\\\(rq)"},
@@ -117,7 +117,7 @@ void TestOneWord::the_chosen_word_is_used_data()
     QTest::addColumn<QString>("word");
     const QString help = file_read(QStringLiteral("ui/main_window/vexel.en.hlp"));
     const QString english = translations_english();
-    for (const char* word : {"Weight", "Chance (%)", "Fine-tune", "Number of dice", "standard"}) {
+    for (const char* word : {"Weight", "Chance", "Fine-tune", "Dice in use", "standard"}) {
         QTest::addRow("translation: %s", word) << english << QString::fromUtf8(word);
         QTest::addRow("English help: %s", word) << help << QString::fromUtf8(word);
     }

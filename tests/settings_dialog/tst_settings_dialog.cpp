@@ -262,7 +262,7 @@ class TestSettingsDialog : public QObject
                                       << "DICE3(背景色)" << QRect(536, 288, 257, 169);
         QTest::addRow("fine-bar header over die 3's colours")
             << "die_3_colors_fine_header"
-            << "微調整" << QRect(536 + 120, 288 + 16, 49, 17);
+            << "微調整" << QRect(536 + 108, 288 + 16, 60, 17);
     }
     void the_top_band_carries_its_texts_and_places()
     {

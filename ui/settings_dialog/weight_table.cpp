@@ -72,10 +72,12 @@ void WeightTable::headers_create(QWidget* dialog, int die, WeightKind kind)
         int left;
         int width;
     };
+    // Each reaches a little past its column where the next one leaves room (over the
+    // slider's end, to the frame's edge), for the longer English words.
     constexpr std::array<header, 3> headers = {
-        header{QT_TR_NOOP("微調整"), "_fine_header", 1800, 735},
-        header{QT_TR_NOOP("設定値"), "_value_header", 2520, 615},
-        header{QT_TR_NOOP("確率"), "_share_header", 3120, 615}};
+        header{QT_TR_NOOP("微調整"), "_fine_header", 1620, 900},
+        header{QT_TR_NOOP("設定値"), "_value_header", 2520, 630},
+        header{QT_TR_NOOP("確率"), "_share_header", 3150, 705}};
     for (const header& h : headers) {
         auto* const label = new QLabel(tr(h.text), dialog);
         label->setObjectName(weight_table_stem(die, kind) + QLatin1String(h.name));
