@@ -9,8 +9,8 @@ it to Orca's first words after that key.
 Run by window_opening.sh inside a D-Bus session and on an X server of its own:
     window_opening.py PROGRAM WORK_FOLDER ROUNDS
 Each round starts the program afresh and opens the settings dialog (Alt, Down,
-Return) and then, in another fresh program, the version window (Alt, Right, Down,
-Down, Return). Prints one line a window and round for the caller to read:
+Return), then, each in another fresh program, the version window (Alt, Right, Down,
+Down, Return) and the statistics window (Alt, Down, Down, Return). Prints one line a window and round for the caller to read:
     opening WINDOW: EVENTS events, first words after MS ms: 'TEXT'
 Exits 1 when something could not be measured.
 """
@@ -38,6 +38,7 @@ SETTLE_SECONDS = 6.0
 WINDOWS = {
     "settings dialog": (["alt", "Down"], "設定"),
     "version window": (["alt", "Right", "Down", "Down"], "バージョン情報"),
+    "statistics window": (["alt", "Down", "Down"], "統計"),
 }
 
 
