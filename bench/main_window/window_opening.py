@@ -70,6 +70,8 @@ def opening_measure(program, work, log, window):
         mark = log.mark()
         for name in keys:
             key(name)
+            # On a loaded machine Down can come before the menu bar has taken Alt.
+            pump_until(lambda: False, 0.3)
         if log.wait_for_speech(lambda s: spoken(s).startswith(entry), mark) is None:
             print(f"{window}: Orca did not say the menu entry {entry}: {log.speech(mark)}")
             return False
