@@ -59,6 +59,23 @@ def pump_until(done, seconds):
             time.sleep(0.002)
 
 
+def menu_entry_reach(log, keys, entry, attempts=3):
+    """Presses keys until Orca says the menu entry; on a loaded machine the menu bar
+    now and then loses a key, and the menu is closed to try again."""
+    for _ in range(attempts):
+        mark = log.mark()
+        for name in keys:
+            key(name)
+            pump_until(lambda: False, 0.3)
+        if log.wait_for_speech(lambda s: spoken(s).startswith(entry), mark) is not None:
+            return True
+        print(f"  Orca did not say the menu entry {entry}: {log.speech(mark)}", file=sys.stderr)
+        key("Escape")
+        key("Escape")
+        pump_until(lambda: False, 1.0)
+    return False
+
+
 def opening_measure(program, work, log, window):
     keys, entry = WINDOWS[window]
     app = program_start(program, work)
@@ -67,13 +84,8 @@ def opening_measure(program, work, log, window):
             print(f"{window}: the program's window did not appear")
             return False
         pump_until(lambda: False, 2.0)  # Orca reads the main window
-        mark = log.mark()
-        for name in keys:
-            key(name)
-            # On a loaded machine Down can come before the menu bar has taken Alt.
-            pump_until(lambda: False, 0.3)
-        if log.wait_for_speech(lambda s: spoken(s).startswith(entry), mark) is None:
-            print(f"{window}: Orca did not say the menu entry {entry}: {log.speech(mark)}")
+        if not menu_entry_reach(log, keys, entry):
+            print(f"{window}: Orca did not say the menu entry {entry}")
             return False
         pump_until(lambda: False, 0.5)
 
