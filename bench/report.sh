@@ -160,7 +160,7 @@ else
   verdict=$(awk -v r="$a11y_events" 'BEGIN { print (r + 0 <= 1) ? "PASS" : "FAIL" }')
   row "AT-SPI events a second while rolling (Orca on)" "$a11y_events" "<= 1" "$verdict"
 fi
-for window in "settings dialog" "version window"; do
+for window in "settings dialog" "version window" "statistics window"; do
   events=$(opening_figure "events per opening of the" "$window")
   words=$(opening_figure "first words after opening the" "$window")
   verdict=$(awk -v e="$events" 'BEGIN { print (e != "" && e + 0 < 100) ? "PASS" : "FAIL" }')

@@ -9,8 +9,8 @@ it to Orca's first words after that key.
 Run by window_opening.sh inside a D-Bus session and on an X server of its own:
     window_opening.py PROGRAM WORK_FOLDER ROUNDS
 Each round starts the program afresh and opens the settings dialog (Alt, Down,
-Return) and then, in another fresh program, the version window (Alt, Right, Down,
-Down, Return). Prints one line a window and round for the caller to read:
+Return), then, each in another fresh program, the version window (Alt, Right, Down,
+Down, Return) and the statistics window (Alt, Down, Down, Return). Prints one line a window and round for the caller to read:
     opening WINDOW: EVENTS events, first words after MS ms: 'TEXT'
 Exits 1 when something could not be measured.
 """
@@ -38,6 +38,7 @@ SETTLE_SECONDS = 6.0
 WINDOWS = {
     "settings dialog": (["alt", "Down"], "設定"),
     "version window": (["alt", "Right", "Down", "Down"], "バージョン情報"),
+    "statistics window": (["alt", "Down", "Down"], "統計"),
 }
 
 
@@ -58,6 +59,23 @@ def pump_until(done, seconds):
             time.sleep(0.002)
 
 
+def menu_entry_reach(log, keys, entry, attempts=3):
+    """Presses keys until Orca says the menu entry; on a loaded machine the menu bar
+    now and then loses a key, and the menu is closed to try again."""
+    for _ in range(attempts):
+        mark = log.mark()
+        for name in keys:
+            key(name)
+            pump_until(lambda: False, 0.3)
+        if log.wait_for_speech(lambda s: spoken(s).startswith(entry), mark) is not None:
+            return True
+        print(f"  Orca did not say the menu entry {entry}: {log.speech(mark)}", file=sys.stderr)
+        key("Escape")
+        key("Escape")
+        pump_until(lambda: False, 1.0)
+    return False
+
+
 def opening_measure(program, work, log, window):
     keys, entry = WINDOWS[window]
     app = program_start(program, work)
@@ -66,11 +84,8 @@ def opening_measure(program, work, log, window):
             print(f"{window}: the program's window did not appear")
             return False
         pump_until(lambda: False, 2.0)  # Orca reads the main window
-        mark = log.mark()
-        for name in keys:
-            key(name)
-        if log.wait_for_speech(lambda s: spoken(s).startswith(entry), mark) is None:
-            print(f"{window}: Orca did not say the menu entry {entry}: {log.speech(mark)}")
+        if not menu_entry_reach(log, keys, entry):
+            print(f"{window}: Orca did not say the menu entry {entry}")
             return False
         pump_until(lambda: False, 0.5)
 

@@ -2,15 +2,15 @@
 # SPDX-FileCopyrightText: 2026 The Vexel developers
 # SPDX-License-Identifier: MIT
 
-# What opening the settings dialog and the version window by keyboard costs the
-# screen reader, with Orca running: the AT-SPI object events the program sends for
-# each opening and the time from Return to Orca's first words, in a D-Bus session and
+# What opening the settings dialog, the version window and the statistics window by
+# keyboard costs the screen reader, with Orca running: the AT-SPI object events the
+# program sends for each opening and the time from Return to Orca's first words, in a D-Bus session and
 # on an X server of its own (window_opening.py does the measuring).
 #   bench/main_window/window_opening.sh [BUILD_DIR | PROGRAM] [ROUNDS]
 # BUILD_DIR is build/ by default, ROUNDS 3. Prints the medians over the rounds:
 #   events per opening of the settings dialog: N
 #   first words after opening the settings dialog: M ms
-# and the same for the version window. Exits 1 when they could not be measured.
+# and the same for the version window and the statistics window. Exits 1 when they could not be measured.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 python=/usr/bin/python3 # the system's, which has python3-pyatspi, as Orca's does
@@ -49,7 +49,7 @@ if [ "$status" -ne 0 ]; then
 fi
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-for window in "settings dialog" "version window"; do
+for window in "settings dialog" "version window" "statistics window"; do
   events=$(sed -n "s/^opening $window: \([0-9]*\) events,.*/\1/p" "$work/result" | median)
   words=$(sed -n "s/^opening $window: .* after \([0-9]*\) ms:.*/\1/p" "$work/result" | median)
   [ -n "$events" ] && [ -n "$words" ] || exit 1

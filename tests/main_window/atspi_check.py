@@ -139,13 +139,20 @@ class ObjectEvents:
             if not context.iteration(False):
                 time.sleep(0.01)
 
-    def count(self, seconds):
-        """The events sent over the next seconds, as (type, die description or "")."""
+    def start(self):
         self.events = []
         self._counting = True
-        self.pump(seconds)
+
+    def stop(self):
+        """The events sent since start(), as (type, die description or "")."""
         self._counting = False
         return self.events
+
+    def count(self, seconds):
+        """The events sent over the next seconds, as (type, die description or "")."""
+        self.start()
+        self.pump(seconds)
+        return self.stop()
 
 
 def check_quiet_while_rolling(events, seconds=3.0):
@@ -283,14 +290,29 @@ def check_main_window(app, events):
     return frame
 
 
-def open_from_menu(app, frame, entry, menu, command, what):
+# Most events a window may send as it opens. A screen reader reads every one before it
+# says a word of the new window; Qt would tell of every control being named, filled in
+# and shown while the window is built, some 1,200 for the settings dialog.
+OPENING_EVENTS_MAX = 100
+
+
+def open_from_menu(app, frame, events, entry, menu, command, what):
     """Chooses the entry of menu that opens a window titled like the entry (named
     in the checks as command and what) and returns that window once the main window
-    is greyed out; None if it does not open."""
-    press(menu_item(frame, entry, menu))
+    is greyed out; None if it does not open. Checks that the opening sends fewer than
+    OPENING_EVENTS_MAX object events."""
+    item = menu_item(frame, entry, menu)
+    events.start()
+    press(item)
     opened = open_window(app, "dialog", entry)
+    events.pump(2.0)
+    heard = events.stop()
     if not check(opened is not None, f'the {command} command opens a dialog named "{entry}"'):
         return None
+    kinds = sorted({kind for kind, _ in heard})
+    check(len(heard) < OPENING_EVENTS_MAX,
+          f"opening the {what} sends fewer than {OPENING_EVENTS_MAX} AT-SPI object events: "
+          f"{len(heard)} {kinds[:6]}")
     check(wait_for(lambda: not sensitive(frame)) is not None,
           f"the main window is greyed out while the {what} is open")
     return opened
@@ -305,8 +327,8 @@ def check_closed(app, frame, title, button, what):
           f"the main window is usable again after {button}")
 
 
-def check_settings_dialog(app, frame):
-    dialog = open_from_menu(app, frame, "設定", "ファイル", "settings", "settings dialog")
+def check_settings_dialog(app, frame, events):
+    dialog = open_from_menu(app, frame, events, "設定", "ファイル", "settings", "settings dialog")
     if dialog is None:
         return
 
@@ -375,8 +397,8 @@ def check_row(dialog, row, weight, share):
     check_share(dialog, row, share)
 
 
-def check_version_window(app, frame):
-    version = open_from_menu(app, frame, "バージョン情報", "ヘルプ", "version", "version window")
+def check_version_window(app, frame, events):
+    version = open_from_menu(app, frame, events, "バージョン情報", "ヘルプ", "version", "version window")
     if version is None:
         return
     check(find(version, "image", "Vexel のアイコン") is not None, 'an image "Vexel のアイコン"')
@@ -398,8 +420,8 @@ def main():
         events = ObjectEvents()
         frame = check_main_window(app, events)
         if frame is not None:
-            check_settings_dialog(app, frame)
-            check_version_window(app, frame)
+            check_settings_dialog(app, frame, events)
+            check_version_window(app, frame, events)
     except Exception as error:  # a control that is missing or does not answer
         check(False, f"the checks ran to the end, but: {error!r}")
     if frame is not None:

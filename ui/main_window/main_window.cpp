@@ -18,6 +18,7 @@
 #include "settings_dialog.h"
 #include "statistics_window.h"
 #include "twips.h"
+#include "unseen_window_quiet.h"
 #include "version_window.h"
 #include "window_place.h"
 
@@ -389,6 +390,7 @@ void MainWindow::help_show()
 
 void MainWindow::statistics_show()
 {
+    const UnseenWindowQuiet quiet;
     if (!statistics_window_) {
         statistics_window_ = std::make_unique<StatisticsWindow>(tally_);
         // Closing the main window ends the program even while the statistics are open.

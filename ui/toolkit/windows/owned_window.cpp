@@ -7,6 +7,7 @@
 #include "dialog_role.h"
 #include "display_scale.h"
 #include "twips.h"
+#include "unseen_window_quiet.h"
 #include "window_place.h"
 
 #include <QCloseEvent>
@@ -71,6 +72,7 @@ QWidget* owned_window_build(QSize client_twips, QWidget* owner,
     QWidget* window = nullptr;
     {
         const TwipsScaleScope at(scale);
+        const UnseenWindowQuiet quiet;
         window = build();
     }
     display_scale_window_adopt(*window, scale);
@@ -111,6 +113,13 @@ void OwnedWindow::owner_enable()
 {
     if (owner_)
         owner_->setEnabled(true);
+}
+
+void OwnedWindow::setVisible(bool visible)
+{
+    // Showing shows every control before the window is on screen.
+    const UnseenWindowQuiet quiet;
+    QWidget::setVisible(visible);
 }
 
 void OwnedWindow::showEvent(QShowEvent* event)

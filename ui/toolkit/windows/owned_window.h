@@ -21,6 +21,9 @@ class OwnedWindow : public QWidget
 {
     Q_OBJECT
 
+  public:
+    void setVisible(bool visible) override;
+
   protected:
     // client_width and client_height are the fixed client size, in twips.
     OwnedWindow(QWidget* owner, const QString& name, const QString& title, int client_width,
