@@ -27,6 +27,37 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+// TEMP TRACE
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QMap>
+#include <QPaintEvent>
+#include <cstdio>
+namespace {
+class paint_trace : public QObject {
+  public:
+    QMap<QString, std::pair<int, qint64>> counts;
+    QElapsedTimer clock;
+    paint_trace() { clock.start(); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        const int t = e->type();
+        if (t == QEvent::Paint || t == QEvent::LayoutRequest || t == QEvent::UpdateRequest || t == QEvent::Polish || t == QEvent::StyleChange || t==QEvent::Resize || t==QEvent::Move) {
+            QString key = QString::number(t) + " " + o->metaObject()->className() + ":" + o->objectName();
+            auto& c = counts[key];
+            c.first++;
+            if (t == QEvent::Paint) { auto r = static_cast<QPaintEvent*>(e)->rect(); c.second += qint64(r.width()) * r.height(); }
+        }
+        if (clock.elapsed() > 10000) {
+            for (auto it = counts.begin(); it != counts.end(); ++it)
+                std::fprintf(stderr, "%6d %10lld %s\n", it->first, (long long)it->second, qPrintable(it.key()));
+            std::fprintf(stderr, "----\n");
+            counts.clear(); clock.restart();
+        }
+        return false;
+    }
+};
+}
 namespace
 {
 
@@ -139,6 +170,7 @@ StatisticsWindow::StatisticsWindow(RollTally& tally, std::unique_ptr<FileChooser
     if (!chooser_)
         chooser_ = std::make_unique<DialogFileChooser>(QStringLiteral("(*.csv)"));
     controls_create();
+    if (qEnvironmentVariableIsSet("VEXEL_TRACE")) qApp->installEventFilter(new paint_trace);
 
     chart_timer_ = new QTimer(this);
     chart_timer_->setSingleShot(true);
@@ -318,8 +350,13 @@ void StatisticsWindow::figures_refresh()
     const QString summary = tr("集計した回数: %1").arg(report.rolls);
     if (summary_->text() != summary)
         summary_->setText(summary);
-    for (int d = 1; d <= vexel::dice_max; ++d)
-        tabs_->setTabVisible(d - 1, d <= tally_.settings().dice_count());
+    // Showing a tab that is shown already lays the whole tab widget out and paints it
+    // again.
+    for (int d = 1; d <= vexel::dice_max; ++d) {
+        const bool in_use = d <= tally_.settings().dice_count();
+        if (tabs_->isTabVisible(d - 1) != in_use)
+            tabs_->setTabVisible(d - 1, in_use);
+    }
     for (const vexel::table_report& table : report.tables)
         table_fill(views_[vexel::die_index(table.die)][kind_index(table.kind)], table);
     charts_refresh();
