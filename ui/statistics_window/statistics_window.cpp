@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -34,30 +35,41 @@
 #include <QMap>
 #include <QPaintEvent>
 #include <cstdio>
-namespace {
-class paint_trace : public QObject {
+namespace
+{
+class paint_trace : public QObject
+{
   public:
     QMap<QString, std::pair<int, qint64>> counts;
     QElapsedTimer clock;
     paint_trace() { clock.start(); }
-    bool eventFilter(QObject* o, QEvent* e) override {
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
         const int t = e->type();
-        if (t == QEvent::Paint || t == QEvent::LayoutRequest || t == QEvent::UpdateRequest || t == QEvent::Polish || t == QEvent::StyleChange || t==QEvent::Resize || t==QEvent::Move) {
-            QString key = QString::number(t) + " " + o->metaObject()->className() + ":" + o->objectName();
+        if (t == QEvent::Paint || t == QEvent::LayoutRequest || t == QEvent::UpdateRequest ||
+            t == QEvent::Polish || t == QEvent::StyleChange || t == QEvent::Resize ||
+            t == QEvent::Move) {
+            QString key =
+                QString::number(t) + " " + o->metaObject()->className() + ":" + o->objectName();
             auto& c = counts[key];
             c.first++;
-            if (t == QEvent::Paint) { auto r = static_cast<QPaintEvent*>(e)->rect(); c.second += qint64(r.width()) * r.height(); }
+            if (t == QEvent::Paint) {
+                auto r = static_cast<QPaintEvent*>(e)->rect();
+                c.second += qint64(r.width()) * r.height();
+            }
         }
         if (clock.elapsed() > 10000) {
             for (auto it = counts.begin(); it != counts.end(); ++it)
-                std::fprintf(stderr, "%6d %10lld %s\n", it->first, (long long)it->second, qPrintable(it.key()));
+                std::fprintf(stderr, "%6d %10lld %s\n", it->first, (long long)it->second,
+                             qPrintable(it.key()));
             std::fprintf(stderr, "----\n");
-            counts.clear(); clock.restart();
+            counts.clear();
+            clock.restart();
         }
         return false;
     }
 };
-}
+} // namespace
 namespace
 {
 
@@ -141,6 +153,40 @@ void cell_set(QTableWidget& table, int row, int column, const QString& text)
     }
 }
 
+// Holds a label whose text changes while the dice roll, at a height of its own lines
+// rather than its text's: a label laid out by its text would have the whole window
+// laid out again at every new text. Without a layout of its own, the holder takes a
+// changed label as a change of nothing.
+class label_holder : public QWidget
+{
+  public:
+    label_holder(QLabel* label, int lines, QWidget* parent) : QWidget(parent), label_(label)
+    {
+        label_->setParent(this);
+        label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        const QMargins margins = label_->contentsMargins();
+        setFixedHeight(label_->fontMetrics().lineSpacing() * lines + margins.top() +
+                       margins.bottom() + 2 * label_->margin());
+    }
+
+    QSize sizeHint() const override
+    {
+        return {label_->fontMetrics().averageCharWidth() * 40, height()};
+    }
+    QSize minimumSizeHint() const override { return {0, height()}; }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        label_->setGeometry(rect());
+    }
+
+  private:
+    QLabel* label_;
+};
+
 QTableWidget* table_make(QWidget* parent, const QStringList& headers, const QString& name)
 {
     auto* table = new QTableWidget(0, int(headers.size()), parent);
@@ -170,7 +216,8 @@ StatisticsWindow::StatisticsWindow(RollTally& tally, std::unique_ptr<FileChooser
     if (!chooser_)
         chooser_ = std::make_unique<DialogFileChooser>(QStringLiteral("(*.csv)"));
     controls_create();
-    if (qEnvironmentVariableIsSet("VEXEL_TRACE")) qApp->installEventFilter(new paint_trace);
+    if (qEnvironmentVariableIsSet("VEXEL_TRACE"))
+        qApp->installEventFilter(new paint_trace);
 
     chart_timer_ = new QTimer(this);
     chart_timer_->setSingleShot(true);
@@ -204,7 +251,7 @@ void StatisticsWindow::controls_create()
     layout->addWidget(notice_);
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("summary"));
-    layout->addWidget(summary_);
+    layout->addWidget(new label_holder(summary_, 1, this));
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("statistics_tabs"));
@@ -249,7 +296,7 @@ QWidget* StatisticsWindow::die_page_create(int die)
     int line = 0;
     for (const vexel::table_kind kind : {vexel::table_kind::digits, vexel::table_kind::colors}) {
         const table_view view = table_create(page, die, kind);
-        grid->addWidget(view.verdict, line, 0, 1, 2);
+        grid->addWidget(new label_holder(view.verdict, 2, page), line, 0, 1, 2);
         grid->addWidget(view.table, line + 1, 0);
         grid->addWidget(view.chart, line + 1, 1);
         line += 2;
