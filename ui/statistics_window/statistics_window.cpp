@@ -153,6 +153,14 @@ void cell_set(QTableWidget& table, int row, int column, const QString& text)
     }
 }
 
+// A label with a name of its own tells no screen reader of a new text; the name is
+// set only when it changes, since setting it is an event even when it does not.
+void accessible_name_set(QLabel& label, const QString& name)
+{
+    if (label.accessibleName() != name)
+        label.setAccessibleName(name);
+}
+
 // Holds a label whose text changes while the dice roll, at a height of its own lines
 // rather than its text's: a label laid out by its text would have the whole window
 // laid out again at every new text. Without a layout of its own, the holder takes a
@@ -226,7 +234,7 @@ StatisticsWindow::StatisticsWindow(RollTally& tally, std::unique_ptr<FileChooser
     table_timer_ = new QTimer(this);
     table_timer_->setSingleShot(true);
     table_timer_->setInterval(table_period_ms);
-    connect(table_timer_, &QTimer::timeout, this, &StatisticsWindow::figures_refresh);
+    connect(table_timer_, &QTimer::timeout, this, &StatisticsWindow::figures_refresh_silent);
 }
 
 StatisticsWindow::~StatisticsWindow() = default;
@@ -348,7 +356,7 @@ StatisticsWindow::table_view StatisticsWindow::table_create(QWidget* page, int d
 void StatisticsWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    figures_refresh();
+    figures_refresh_spoken();
     history_refresh();
 }
 
@@ -366,14 +374,14 @@ void StatisticsWindow::stop_note()
 {
     if (!isVisible())
         return;
-    figures_refresh();
+    figures_refresh_spoken();
     history_refresh();
 }
 
 void StatisticsWindow::dice_change_note()
 {
     if (isVisible())
-        figures_refresh();
+        figures_refresh_spoken();
 }
 
 void StatisticsWindow::charts_refresh()
@@ -387,7 +395,7 @@ void StatisticsWindow::charts_refresh()
     }
 }
 
-void StatisticsWindow::figures_refresh()
+void StatisticsWindow::figures_refresh(bool spoken)
 {
     // A timer still pending would only show the same figures again.
     table_timer_->stop();
@@ -397,6 +405,8 @@ void StatisticsWindow::figures_refresh()
     const QString summary = tr("集計した回数: %1").arg(report.rolls);
     if (summary_->text() != summary)
         summary_->setText(summary);
+    if (spoken)
+        accessible_name_set(*summary_, summary);
     // Showing a tab that is shown already lays the whole tab widget out and paints it
     // again.
     for (int d = 1; d <= vexel::dice_max; ++d) {
@@ -405,11 +415,12 @@ void StatisticsWindow::figures_refresh()
             tabs_->setTabVisible(d - 1, in_use);
     }
     for (const vexel::table_report& table : report.tables)
-        table_fill(views_[vexel::die_index(table.die)][kind_index(table.kind)], table);
+        table_fill(views_[vexel::die_index(table.die)][kind_index(table.kind)], table, spoken);
     charts_refresh();
 }
 
-void StatisticsWindow::table_fill(const table_view& view, const vexel::table_report& report)
+void StatisticsWindow::table_fill(const table_view& view, const vexel::table_report& report,
+                                  bool spoken)
 {
     for (std::size_t r = 0; r < report.rows.size(); ++r) {
         const vexel::row_figures& row = report.rows[r];
@@ -421,9 +432,12 @@ void StatisticsWindow::table_fill(const table_view& view, const vexel::table_rep
         cell_set(*view.table, line, 5, difference_text(row.difference));
     }
     const QString verdict = verdict_text(report);
-    if (view.verdict->text() != verdict) {
+    if (view.verdict->text() != verdict)
         view.verdict->setText(verdict);
-        view.table->setAccessibleDescription(verdict);
+    if (spoken) {
+        accessible_name_set(*view.verdict, verdict);
+        if (view.table->accessibleDescription() != verdict)
+            view.table->setAccessibleDescription(verdict);
     }
 }
 
@@ -461,7 +475,7 @@ void StatisticsWindow::history_refresh()
 void StatisticsWindow::counts_reset()
 {
     tally_.reset();
-    figures_refresh();
+    figures_refresh_spoken();
     history_refresh();
 }
 
