@@ -4,7 +4,8 @@
 
 """Reads the running program the way a screen reader does, over AT-SPI, and drives
 it through AT-SPI actions only: names, descriptions, states and values of the main
-window, its menus, the settings dialog and the version window.
+window, its menus, the settings dialog, the version window and the statistics
+window.
 
 Run by atspi_check.sh on a display and a D-Bus session of its own. Exits 0 when
 every check holds, 1 when one fails (all failures are listed), 77 when the AT-SPI
@@ -411,6 +412,94 @@ def check_version_window(app, frame, events):
     check_closed(app, frame, "バージョン情報", "OK", "version window")
 
 
+# The statistics tables' columns, as their headers read.
+STATISTICS_COLUMNS = {"目": ["目", "重み", "設定比率", "出現数", "出現比率", "差"],
+                      "色": ["色", "重み", "設定比率", "出現数", "出現比率", "差"]}
+
+
+def find_named(root, name_):
+    """The first descendant named name_, whatever its role."""
+    return next((acc for acc in descendants(root) if name(acc) == name_), None)
+
+
+def table_cells(table):
+    """A table's headers and its cells' names, row by row, as a screen reader's
+    table commands read them."""
+    grid = table.queryTable()
+    headers = [name(grid.getColumnHeader(c)) for c in range(grid.nColumns)]
+    rows = [[name(grid.getAccessibleAt(r, c)) for c in range(grid.nColumns)]
+            for r in range(grid.nRows)]
+    return headers, rows
+
+
+def check_statistics_table(statistics, caption, kind, rolls):
+    table = find(statistics, "table", caption)
+    if not check(table is not None, f'a table named "{caption}"'):
+        return
+    headers, rows = table_cells(table)
+    check(headers == STATISTICS_COLUMNS[kind],
+          f'the columns of "{caption}" read {STATISTICS_COLUMNS[kind]}: {headers}')
+    if not rows or len(rows[0]) != len(headers):
+        check(False, f'"{caption}" has rows of {len(headers)} cells: {rows[:1]}')
+        return
+    # Start-up weights: faces 1 to 6 and colour 0 alone at 50. Every number is a
+    # cell of its own; the counts add up to the rolls counted.
+    weights = [row[1] for row in rows]
+    expected = ["0", "50", "50", "50", "50", "50", "50", "0", "0", "0"] if kind == "目" \
+        else ["50"] + ["0"] * 7
+    check(weights == expected, f'the weights of "{caption}" read {expected}: {weights}')
+    counts = [row[3] for row in rows]
+    check(all(c.isdigit() for c in counts) and sum(map(int, counts)) == rolls,
+          f'the counts of "{caption}" are numbers that add up to {rolls}: {counts}')
+    check(all(row[2].endswith(" %") and row[4].endswith(" %") for row in rows),
+          f'the shares of "{caption}" read as percentages: {[row[2] for row in rows]}')
+    # The verdict is read with its table, and on its own as a label.
+    verdict = table.get_description()
+    check(verdict.startswith(f"N = {rolls}") and find(statistics, "label", verdict) is not None,
+          f'"{caption}" is described by its verdict, which a label reads too: "{verdict}"')
+
+
+def statistics_window(app):
+    """The statistics window while it is shown; closed, it is kept but hidden."""
+    return next((w for w in children(app) if name(w) == "統計"
+                 and states(w).contains(pyatspi.STATE_SHOWING)), None)
+
+
+def check_statistics_window(app, frame, events):
+    press(menu_item(frame, "統計", "ファイル"))
+    # Qt gives a top-level widget that is not a dialog the role "filler".
+    statistics = wait_for(lambda: statistics_window(app))
+    if not check(statistics is not None, 'the statistics command opens a window named "統計"'):
+        print(f"     the program's windows: {[(role(w), name(w)) for w in children(app)]}")
+        return
+    summary = wait_for(lambda: find(statistics, "label", None) and next(
+        (name(a) for a in descendants(statistics)
+         if role(a) == "label" and name(a).startswith("集計した回数: ")), None))
+    check(summary is not None, f'a label reads the rolls counted: "{summary}"')
+    rolls = int(summary.split(": ")[1]) if summary else 0
+    for die in (1, 2, 3):
+        check_statistics_table(statistics, f"ダイス{die}の目", "目", rolls)
+        check_statistics_table(statistics, f"ダイス{die}の色", "色", rolls)
+    chart = find_named(statistics, "ダイス1の目: 設定比率と出現比率")
+    check(chart is not None and "数値は表にあります" in chart.get_description(),
+          f"the chart of die 1's digits has a name and a description that sends the "
+          f"reader to the table: {chart and chart.get_description()}")
+
+    # The window open, the tables and the verdicts change once a second while the
+    # dice roll, and a screen reader still hears of at most one change a second.
+    button = find(frame, "push button", "START")
+    press_start_stop(frame, button, rolling=True)
+    check_quiet_while_rolling(events)
+    press_start_stop(frame, button, rolling=False)
+
+    close = find(statistics, "push button", "閉じる")
+    if not check(close is not None, 'a push button "閉じる"'):
+        return
+    press(close)
+    check(wait_for(lambda: statistics_window(app) is None) is not None,
+          "閉じる closes the statistics window")
+
+
 def main():
     app = wait_for(application)
     if not check(app is not None, f'an application named "{APP_NAME}" on the desktop'):
@@ -422,6 +511,7 @@ def main():
         if frame is not None:
             check_settings_dialog(app, frame, events)
             check_version_window(app, frame, events)
+            check_statistics_window(app, frame, events)
     except Exception as error:  # a control that is missing or does not answer
         check(False, f"the checks ran to the end, but: {error!r}")
     if frame is not None:

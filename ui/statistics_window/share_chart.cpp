@@ -3,6 +3,7 @@
 
 #include "share_chart.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
@@ -11,27 +12,37 @@
 #include <cmath>
 
 ShareChart::ShareChart(QStringList row_names, QWidget* parent)
-    : QWidget(parent), row_names_(std::move(row_names))
+    : QWidget(parent), row_names_(std::move(row_names)), line_(QFontMetrics(font()).height())
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void ShareChart::rows_set(std::vector<vexel::row_figures> rows)
 {
-    // Once many draws are counted a share moves by less than a pixel a tick: the chart
-    // is painted again only when a bar would look different.
-    const bool same_look = rows.size() == rows_.size() && bar_heights(rows) == bar_heights(rows_);
+    // Once many draws are counted a share moves by less than a pixel a tick: a row is
+    // painted again only when one of its bars would look different.
+    std::vector<int> heights = bar_heights(rows);
     rows_ = std::move(rows);
-    if (!same_look)
-        update();
+    if (heights == heights_)
+        return;
+    const int count = int(row_names_.size());
+    for (int r = 0; r < count; ++r) {
+        const auto at = [r](const std::vector<int>& list, int bar) {
+            const std::size_t i = std::size_t(2 * r + bar);
+            return i < list.size() ? list[i] : -1;
+        };
+        if (at(heights, 0) != at(heights_, 0) || at(heights, 1) != at(heights_, 1))
+            update(row_area(r));
+    }
+    heights_ = std::move(heights);
 }
 
 ShareChart::layout ShareChart::layout_make(const std::vector<vexel::row_figures>& rows) const
 {
-    const int line = QFontMetrics(font()).height();
     layout result;
-    result.top = line + line / 2;
-    result.base = height() - line - 2;
+    result.top = line_ + line_ / 2;
+    result.base = height() - line_ - 2;
     // The scale runs to the largest share drawn, rounded up to a tenth, so that a die
     // of one possible row fills the chart and ten even rows still show their bars.
     for (const vexel::row_figures& row : rows)
@@ -53,6 +64,15 @@ std::vector<int> ShareChart::bar_heights(const std::vector<vexel::row_figures>& 
     return heights;
 }
 
+QRect ShareChart::row_area(int row) const
+{
+    const double slot = double(width()) / std::max<qsizetype>(1, row_names_.size());
+    const int top = line_ + line_ / 2;
+    const int base = height() - line_ - 2;
+    const int left = int(row * slot);
+    return {left, top, int((row + 1) * slot) - left + 1, std::max(0, base - top)};
+}
+
 QSize ShareChart::sizeHint() const
 {
     const QFontMetrics metrics(font());
@@ -67,18 +87,46 @@ QSize ShareChart::minimumSizeHint() const
             metrics.height() * 8};
 }
 
-void ShareChart::paintEvent(QPaintEvent*)
+void ShareChart::resizeEvent(QResizeEvent* event)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    QWidget::resizeEvent(event);
+    backdrop_ = {};
+    heights_ = bar_heights(rows_);
+}
+
+void ShareChart::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    switch (event->type()) {
+    case QEvent::FontChange:
+        line_ = QFontMetrics(font()).height();
+        heights_ = bar_heights(rows_);
+        [[fallthrough]];
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+        backdrop_ = {};
+        update();
+        break;
+    default:
+        break;
+    }
+}
+
+void ShareChart::backdrop_draw()
+{
+    const qreal ratio = devicePixelRatioF();
+    backdrop_ = QPixmap((QSizeF(size()) * ratio).toSize());
+    backdrop_.setDevicePixelRatio(ratio);
     const QPalette& colors = palette();
+    backdrop_.fill(colors.color(QPalette::Window));
+
+    QPainter painter(&backdrop_);
+    painter.setFont(font());
     const QFontMetrics metrics(font());
-    const int line = metrics.height();
-    const QColor set_color = colors.color(QPalette::Mid);
-    const QColor observed_color = colors.color(QPalette::Highlight);
+    const int line = line_;
     const QColor text_color = colors.color(QPalette::WindowText);
 
-    // The legend on top, then the bars down to a base line, the row names under it.
+    // The legend on top, the base line under the bars, the row names under it.
     const int legend_box = line * 2 / 3;
     int x = 0;
     const auto legend = [&](const QColor& swatch, const QString& caption) {
@@ -88,31 +136,46 @@ void ShareChart::paintEvent(QPaintEvent*)
         painter.drawText(QRect(x, 0, width() - x, line), Qt::AlignLeft | Qt::AlignVCenter, caption);
         x += metrics.horizontalAdvance(caption) + line;
     };
-    legend(set_color, tr("設定"));
-    legend(observed_color, tr("出現"));
+    legend(colors.color(QPalette::Mid), tr("設定"));
+    legend(colors.color(QPalette::Highlight), tr("出現"));
 
-    const layout place = layout_make(rows_);
-    const int base = place.base;
+    const int base = height() - line - 2;
     const int rows = int(row_names_.size());
-    if (rows == 0 || base <= place.top)
+    if (rows == 0 || base <= line + line / 2)
         return;
-    const std::vector<int> heights = bar_heights(rows_);
-
-    painter.setPen(colors.color(QPalette::WindowText));
+    painter.setPen(text_color);
     painter.drawLine(0, base, width() - 1, base);
     const double slot = double(width()) / rows;
-    const int bar = std::max(1, int(slot * 0.35));
-    for (int r = 0; r < rows; ++r) {
-        const int left = int(r * slot + (slot - 2 * bar) / 2);
-        if (std::size_t(r) < rows_.size()) {
-            const int set_height = heights[std::size_t(2 * r)];
-            const int observed_height = heights[std::size_t(2 * r + 1)];
-            painter.fillRect(QRect(left, base - set_height, bar, set_height), set_color);
-            painter.fillRect(QRect(left + bar, base - observed_height, bar, observed_height),
-                             observed_color);
-        }
-        painter.setPen(text_color);
+    for (int r = 0; r < rows; ++r)
         painter.drawText(QRect(int(r * slot), base + 1, int(slot), line), Qt::AlignCenter,
                          metrics.elidedText(row_names_[r], Qt::ElideRight, int(slot)));
+}
+
+void ShareChart::paintEvent(QPaintEvent* event)
+{
+    if (backdrop_.isNull() || backdrop_.devicePixelRatio() != devicePixelRatioF())
+        backdrop_draw();
+    QPainter painter(this);
+    const QRect area = event->rect();
+    const qreal ratio = backdrop_.devicePixelRatio();
+    painter.drawPixmap(area, backdrop_,
+                       QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+
+    const int rows = int(row_names_.size());
+    const int base = height() - line_ - 2;
+    if (rows == 0 || base <= line_ + line_ / 2)
+        return;
+    const QPalette& colors = palette();
+    const QColor set_color = colors.color(QPalette::Mid);
+    const QColor observed_color = colors.color(QPalette::Highlight);
+    const double slot = double(width()) / rows;
+    const int bar = std::max(1, int(slot * 0.35));
+    for (int r = 0; r < rows && std::size_t(2 * r + 1) < heights_.size(); ++r) {
+        const int left = int(r * slot + (slot - 2 * bar) / 2);
+        const int set_height = heights_[std::size_t(2 * r)];
+        const int observed_height = heights_[std::size_t(2 * r + 1)];
+        painter.fillRect(QRect(left, base - set_height, bar, set_height), set_color);
+        painter.fillRect(QRect(left + bar, base - observed_height, bar, observed_height),
+                         observed_color);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "statistics.h"
 
+#include <QPixmap>
 #include <QStringList>
 #include <QWidget>
 #include <vector>
@@ -13,6 +14,12 @@
 // painted in logical coordinates so that it is sharp at every scale. The colours are
 // palette roles (Mid for the set share, Highlight for the observed one), which every
 // light and dark scheme keeps apart from the window and from each other.
+//
+// While the dice roll the bars move up to ten times a second; the legend, the base
+// line and the row names do not. Those are drawn once into a pixmap at the screen's
+// pixel ratio, and a move repaints only the rows whose bars changed, over that
+// pixmap: the chart paints its whole background, so the window and the tab page
+// under it are not painted again.
 class ShareChart : public QWidget
 {
     Q_OBJECT
@@ -20,7 +27,7 @@ class ShareChart : public QWidget
   public:
     explicit ShareChart(QStringList row_names, QWidget* parent = nullptr);
 
-    // Repaints only when a bar would change.
+    // Repaints only the rows whose bars would change.
     void rows_set(std::vector<vexel::row_figures> rows);
     const std::vector<vexel::row_figures>& rows() const { return rows_; }
 
@@ -29,6 +36,8 @@ class ShareChart : public QWidget
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     struct layout {
@@ -39,7 +48,15 @@ class ShareChart : public QWidget
     layout layout_make(const std::vector<vexel::row_figures>& rows) const;
     // Each row's set and observed bar heights in pixels, at the widget's size now.
     std::vector<int> bar_heights(const std::vector<vexel::row_figures>& rows) const;
+    // Where row r's pair of bars stands, from the top of the bars to the base line.
+    QRect row_area(int row) const;
+    // The parts that do not move, drawn again when the size, font, colours or pixel
+    // ratio change.
+    void backdrop_draw();
 
     const QStringList row_names_;
     std::vector<vexel::row_figures> rows_;
+    std::vector<int> heights_;
+    int line_ = 0;
+    QPixmap backdrop_;
 };

@@ -23,11 +23,54 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
+// TEMP TRACE
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QMap>
+#include <QPaintEvent>
+#include <cstdio>
+namespace
+{
+class paint_trace : public QObject
+{
+  public:
+    QMap<QString, std::pair<int, qint64>> counts;
+    QElapsedTimer clock;
+    paint_trace() { clock.start(); }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        const int t = e->type();
+        if (t == QEvent::Paint || t == QEvent::LayoutRequest || t == QEvent::UpdateRequest ||
+            t == QEvent::Polish || t == QEvent::StyleChange || t == QEvent::Resize ||
+            t == QEvent::Move) {
+            QString key =
+                QString::number(t) + " " + o->metaObject()->className() + ":" + o->objectName();
+            auto& c = counts[key];
+            c.first++;
+            if (t == QEvent::Paint) {
+                auto r = static_cast<QPaintEvent*>(e)->rect();
+                c.second += qint64(r.width()) * r.height();
+            }
+        }
+        if (clock.elapsed() > 10000) {
+            for (auto it = counts.begin(); it != counts.end(); ++it)
+                std::fprintf(stderr, "%6d %10lld %s\n", it->first, (long long)it->second,
+                             qPrintable(it.key()));
+            std::fprintf(stderr, "----\n");
+            counts.clear();
+            clock.restart();
+        }
+        return false;
+    }
+};
+} // namespace
 namespace
 {
 
@@ -71,6 +114,48 @@ void cell_set(QTableWidget& table, int row, int column, const QString& text)
     }
 }
 
+// A label with a name of its own tells no screen reader of a new text; the name is
+// set only when it changes, since setting it is an event even when it does not.
+void accessible_name_set(QLabel& label, const QString& name)
+{
+    if (label.accessibleName() != name)
+        label.setAccessibleName(name);
+}
+
+// Holds a label whose text changes while the dice roll, at a height of its own lines
+// rather than its text's: a label laid out by its text would have the whole window
+// laid out again at every new text. Without a layout of its own, the holder takes a
+// changed label as a change of nothing.
+class label_holder : public QWidget
+{
+  public:
+    label_holder(QLabel* label, int lines, QWidget* parent) : QWidget(parent), label_(label)
+    {
+        label_->setParent(this);
+        label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        const QMargins margins = label_->contentsMargins();
+        setFixedHeight(label_->fontMetrics().lineSpacing() * lines + margins.top() +
+                       margins.bottom() + 2 * label_->margin());
+    }
+
+    QSize sizeHint() const override
+    {
+        return {label_->fontMetrics().averageCharWidth() * 40, height()};
+    }
+    QSize minimumSizeHint() const override { return {0, height()}; }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        label_->setGeometry(rect());
+    }
+
+  private:
+    QLabel* label_;
+};
+
 QTableWidget* table_make(QWidget* parent, const QStringList& headers, const QString& name)
 {
     auto* table = new QTableWidget(0, int(headers.size()), parent);
@@ -100,6 +185,8 @@ StatisticsWindow::StatisticsWindow(RollTally& tally, std::unique_ptr<FileChooser
     if (!chooser_)
         chooser_ = std::make_unique<DialogFileChooser>(QStringLiteral("(*.csv)"));
     controls_create();
+    if (qEnvironmentVariableIsSet("VEXEL_TRACE"))
+        qApp->installEventFilter(new paint_trace);
 
     chart_timer_ = new QTimer(this);
     chart_timer_->setSingleShot(true);
@@ -108,7 +195,7 @@ StatisticsWindow::StatisticsWindow(RollTally& tally, std::unique_ptr<FileChooser
     table_timer_ = new QTimer(this);
     table_timer_->setSingleShot(true);
     table_timer_->setInterval(table_period_ms);
-    connect(table_timer_, &QTimer::timeout, this, &StatisticsWindow::figures_refresh);
+    connect(table_timer_, &QTimer::timeout, this, &StatisticsWindow::figures_refresh_silent);
 }
 
 StatisticsWindow::~StatisticsWindow() = default;
@@ -133,7 +220,7 @@ void StatisticsWindow::controls_create()
     layout->addWidget(notice_);
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("summary"));
-    layout->addWidget(summary_);
+    layout->addWidget(new label_holder(summary_, 1, this));
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("statistics_tabs"));
@@ -178,7 +265,7 @@ QWidget* StatisticsWindow::die_page_create(int die)
     int line = 0;
     for (const vexel::table_kind kind : {vexel::table_kind::digits, vexel::table_kind::colors}) {
         const table_view view = table_create(page, die, kind);
-        grid->addWidget(view.verdict, line, 0, 1, 2);
+        grid->addWidget(new label_holder(view.verdict, 2, page), line, 0, 1, 2);
         grid->addWidget(view.table, line + 1, 0);
         grid->addWidget(view.chart, line + 1, 1);
         line += 2;
@@ -227,7 +314,7 @@ StatisticsWindow::table_view StatisticsWindow::table_create(QWidget* page, int d
 void StatisticsWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    figures_refresh();
+    figures_refresh_spoken();
     history_refresh();
 }
 
@@ -245,14 +332,14 @@ void StatisticsWindow::stop_note()
 {
     if (!isVisible())
         return;
-    figures_refresh();
+    figures_refresh_spoken();
     history_refresh();
 }
 
 void StatisticsWindow::dice_change_note()
 {
     if (isVisible())
-        figures_refresh();
+        figures_refresh_spoken();
 }
 
 void StatisticsWindow::charts_refresh()
@@ -266,7 +353,7 @@ void StatisticsWindow::charts_refresh()
     }
 }
 
-void StatisticsWindow::figures_refresh()
+void StatisticsWindow::figures_refresh(bool spoken)
 {
     // A timer still pending would only show the same figures again.
     table_timer_->stop();
@@ -276,14 +363,22 @@ void StatisticsWindow::figures_refresh()
     const QString summary = tr("集計した回数: %1").arg(report.rolls);
     if (summary_->text() != summary)
         summary_->setText(summary);
-    for (int d = 1; d <= vexel::dice_max; ++d)
-        tabs_->setTabVisible(d - 1, d <= tally_.settings().dice_count());
+    if (spoken)
+        accessible_name_set(*summary_, summary);
+    // Showing a tab that is shown already lays the whole tab widget out and paints it
+    // again.
+    for (int d = 1; d <= vexel::dice_max; ++d) {
+        const bool in_use = d <= tally_.settings().dice_count();
+        if (tabs_->isTabVisible(d - 1) != in_use)
+            tabs_->setTabVisible(d - 1, in_use);
+    }
     for (const vexel::table_report& table : report.tables)
-        table_fill(views_[vexel::die_index(table.die)][kind_index(table.kind)], table);
+        table_fill(views_[vexel::die_index(table.die)][kind_index(table.kind)], table, spoken);
     charts_refresh();
 }
 
-void StatisticsWindow::table_fill(const table_view& view, const vexel::table_report& report)
+void StatisticsWindow::table_fill(const table_view& view, const vexel::table_report& report,
+                                  bool spoken)
 {
     for (std::size_t r = 0; r < report.rows.size(); ++r) {
         const vexel::row_figures& row = report.rows[r];
@@ -295,9 +390,12 @@ void StatisticsWindow::table_fill(const table_view& view, const vexel::table_rep
         cell_set(*view.table, line, 5, difference_text(row.difference));
     }
     const QString verdict = StatisticsWords::verdict_text(report);
-    if (view.verdict->text() != verdict) {
+    if (view.verdict->text() != verdict)
         view.verdict->setText(verdict);
-        view.table->setAccessibleDescription(verdict);
+    if (spoken) {
+        accessible_name_set(*view.verdict, verdict);
+        if (view.table->accessibleDescription() != verdict)
+            view.table->setAccessibleDescription(verdict);
     }
 }
 
@@ -336,7 +434,7 @@ void StatisticsWindow::history_refresh()
 void StatisticsWindow::counts_reset()
 {
     tally_.reset();
-    figures_refresh();
+    figures_refresh_spoken();
     history_refresh();
 }
 

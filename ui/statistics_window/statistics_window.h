@@ -57,9 +57,14 @@ class StatisticsWindow : public QWidget
     void controls_create();
     QWidget* die_page_create(int die);
     table_view table_create(QWidget* page, int die, vexel::table_kind kind);
-    void figures_refresh();
+    // figures_refresh_spoken also gives the labels and the tables their accessible
+    // texts: each new one is an event for every screen reader, so while the dice roll
+    // they keep the figures of the last stop and only the visible text moves.
+    void figures_refresh(bool spoken);
+    void figures_refresh_spoken() { figures_refresh(true); }
+    void figures_refresh_silent() { figures_refresh(false); }
     void charts_refresh();
-    void table_fill(const table_view& view, const vexel::table_report& report);
+    void table_fill(const table_view& view, const vexel::table_report& report, bool spoken);
     void history_refresh();
     void counts_reset();
     void csv_export();
