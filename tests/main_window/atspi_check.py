@@ -461,15 +461,16 @@ def check_statistics_table(statistics, caption, kind, rolls):
 
 def statistics_window(app):
     """The statistics window while it is shown; closed, it is kept but hidden."""
-    return next((w for w in children(app) if name(w) == "統計"
+    return next((w for w in children(app) if name(w) == "統計" and role(w) == "dialog"
                  and states(w).contains(pyatspi.STATE_SHOWING)), None)
 
 
 def check_statistics_window(app, frame, events):
     press(menu_item(frame, "統計", "ファイル"))
-    # Qt gives a top-level widget that is not a dialog the role "filler".
+    # A window of its own, not modal, that a screen reader introduces as a dialog.
     statistics = wait_for(lambda: statistics_window(app))
-    if not check(statistics is not None, 'the statistics command opens a window named "統計"'):
+    if not check(statistics is not None,
+                 'the statistics command opens a dialog named "統計"'):
         print(f"     the program's windows: {[(role(w), name(w)) for w in children(app)]}")
         return
     summary = wait_for(lambda: find(statistics, "label", None) and next(

@@ -180,7 +180,7 @@ QTableWidget* table_make(QWidget* parent, const QStringList& headers, const QStr
 
 StatisticsWindow::StatisticsWindow(RollTally& tally, std::unique_ptr<FileChooser> chooser,
                                    QWidget* parent)
-    : QWidget(parent, Qt::Window), tally_(tally), chooser_(std::move(chooser))
+    : QDialog(parent, Qt::Window), tally_(tally), chooser_(std::move(chooser))
 {
     if (!chooser_)
         chooser_ = std::make_unique<DialogFileChooser>(QStringLiteral("(*.csv)"));
@@ -313,7 +313,7 @@ StatisticsWindow::table_view StatisticsWindow::table_create(QWidget* page, int d
 
 void StatisticsWindow::showEvent(QShowEvent* event)
 {
-    QWidget::showEvent(event);
+    QDialog::showEvent(event);
     figures_refresh_spoken();
     history_refresh();
 }

@@ -6,7 +6,7 @@
 #include "file_chooser.h"
 #include "statistics.h"
 
-#include <QWidget>
+#include <QDialog>
 #include <array>
 #include <memory>
 
@@ -26,7 +26,7 @@ class ShareChart;
 // The window reads the tally its owner keeps and is told when it changed. While the
 // dice roll it repaints the charts at most ten times a second and rewrites the tables
 // once a second, so a screen reader hears at most one change a second.
-class StatisticsWindow : public QWidget
+class StatisticsWindow : public QDialog
 {
     Q_OBJECT
 
