@@ -55,8 +55,9 @@ program=$root_dir/$build/bin/vexel
 # The language the program speaks in this environment, as its --help shows it.
 if env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help | grep -q '^Usage:'; then
   suffix=${suffix}_en settings_title=Settings version_title="About Vexel"
+  statistics_title=Statistics
 else
-  settings_title=設定 version_title=バージョン情報
+  settings_title=設定 version_title=バージョン情報 statistics_title=統計
 fi
 
 source scripts/lib/processes.sh
@@ -109,7 +110,8 @@ shoot() { # shoot <window id> <file>: the window with its frame
 mkdir -p "$out"
 # The click places of scripts/lib/windows.sh are at --scale 1.
 window_scale=$scale
-run_in_background /dev/null "$program" --scale "$scale" ${settings_file:+"$settings_file"}
+# A fixed seed, so that every picture shows the same rolls and counts.
+run_in_background /dev/null "$program" --scale "$scale" --seed 20000402 ${settings_file:+"$settings_file"}
 main=$(wait_window VEXEL)
 
 # START, a short roll, STOP: the dice show digits and colours.
@@ -130,3 +132,14 @@ version=$(wait_window "$version_title")
 shoot "$version" version_window
 xdotool windowactivate --sync "$version" key Return
 wait_until "the version window to close" window_gone "$version_title"
+
+# The statistics after some seconds more of rolling, for counts that tell something.
+main_window_press_start "$main"
+sleep 4
+main_window_press_start "$main"
+sleep 0.3
+main_window_choose "$main" statistics
+statistics=$(wait_window "$statistics_title")
+shoot "$statistics" statistics_window
+xdotool windowactivate --sync "$statistics" key Escape
+wait_until "the statistics window to close" window_gone "$statistics_title"

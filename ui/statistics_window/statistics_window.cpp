@@ -24,53 +24,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
-// TEMP TRACE
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEvent>
-#include <QMap>
-#include <QPaintEvent>
-#include <cstdio>
-namespace
-{
-class paint_trace : public QObject
-{
-  public:
-    QMap<QString, std::pair<int, qint64>> counts;
-    QElapsedTimer clock;
-    paint_trace() { clock.start(); }
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        const int t = e->type();
-        if (t == QEvent::Paint || t == QEvent::LayoutRequest || t == QEvent::UpdateRequest ||
-            t == QEvent::Polish || t == QEvent::StyleChange || t == QEvent::Resize ||
-            t == QEvent::Move) {
-            QString key =
-                QString::number(t) + " " + o->metaObject()->className() + ":" + o->objectName();
-            auto& c = counts[key];
-            c.first++;
-            if (t == QEvent::Paint) {
-                auto r = static_cast<QPaintEvent*>(e)->rect();
-                c.second += qint64(r.width()) * r.height();
-            }
-        }
-        if (clock.elapsed() > 10000) {
-            for (auto it = counts.begin(); it != counts.end(); ++it)
-                std::fprintf(stderr, "%6d %10lld %s\n", it->first, (long long)it->second,
-                             qPrintable(it.key()));
-            std::fprintf(stderr, "----\n");
-            counts.clear();
-            clock.restart();
-        }
-        return false;
-    }
-};
-} // namespace
 namespace
 {
 
@@ -170,9 +129,15 @@ QTableWidget* table_make(QWidget* parent, const QStringList& headers, const QStr
     // column that fitted its contents would lay the table out again at every refresh.
     const QFontMetrics metrics(table->font());
     const int figure = metrics.horizontalAdvance(QStringLiteral("+100.0 %")) + metrics.height();
-    for (int column = 0; column < headers.size(); ++column)
+    int width = 2 * table->frameWidth();
+    for (int column = 0; column < headers.size(); ++column) {
         table->setColumnWidth(column, std::max(figure, metrics.horizontalAdvance(headers[column]) +
                                                            2 * metrics.height()));
+        width += table->columnWidth(column);
+    }
+    // Every column in view; rows a line and a half high.
+    table->setMinimumWidth(width);
+    table->verticalHeader()->setDefaultSectionSize(metrics.height() * 3 / 2);
     return table;
 }
 
@@ -185,8 +150,6 @@ StatisticsWindow::StatisticsWindow(RollTally& tally, std::unique_ptr<FileChooser
     if (!chooser_)
         chooser_ = std::make_unique<DialogFileChooser>(QStringLiteral("(*.csv)"));
     controls_create();
-    if (qEnvironmentVariableIsSet("VEXEL_TRACE"))
-        qApp->installEventFilter(new paint_trace);
 
     chart_timer_ = new QTimer(this);
     chart_timer_->setSingleShot(true);
@@ -225,7 +188,7 @@ void StatisticsWindow::controls_create()
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("statistics_tabs"));
     for (int d = 1; d <= vexel::dice_max; ++d)
-        tabs_->addTab(die_page_create(d), tr("ダイス%1").arg(d));
+        tabs_->addTab(page_scrolled(die_page_create(d)), tr("ダイス%1").arg(d));
 
     auto* history_page = new QWidget(tabs_);
     auto* history_layout = new QVBoxLayout(history_page);
@@ -255,6 +218,28 @@ void StatisticsWindow::controls_create()
     buttons->addStretch(1);
     buttons->addWidget(close);
     layout->addLayout(buttons);
+    size_initial_set();
+}
+
+QScrollArea* StatisticsWindow::page_scrolled(QWidget* page)
+{
+    auto* const scroller = new QScrollArea(tabs_);
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidget(page);
+    scrollers_.push_back(scroller);
+    return scroller;
+}
+
+void StatisticsWindow::size_initial_set()
+{
+    // Opens large enough to show a whole page where the screen has room; on a smaller
+    // screen, or at a large scale, the window may be made smaller and the page scrolls.
+    for (QScrollArea* scroller : scrollers_)
+        scroller->setMinimumSize(scroller->widget()->sizeHint());
+    adjustSize();
+    for (QScrollArea* scroller : scrollers_)
+        scroller->setMinimumSize(0, 0);
 }
 
 QWidget* StatisticsWindow::die_page_create(int die)
@@ -288,6 +273,10 @@ StatisticsWindow::table_view StatisticsWindow::table_create(QWidget* page, int d
     view.table =
         table_make(page, StatisticsWords::column_headers(kind), prefix + QStringLiteral("_table"));
     view.table->setRowCount(rows);
+    // All rows in view: the page scrolls, not each table.
+    view.table->setMinimumHeight(view.table->horizontalHeader()->sizeHint().height() +
+                                 rows * view.table->verticalHeader()->defaultSectionSize() +
+                                 2 * view.table->frameWidth());
     view.table->setAccessibleName(table_caption);
     QStringList names;
     for (int r = 0; r < rows; ++r) {

@@ -9,9 +9,11 @@
 #include <QDialog>
 #include <array>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 class QTableWidget;
 class QTimer;
@@ -56,6 +58,8 @@ class StatisticsWindow : public QDialog
 
     void controls_create();
     QWidget* die_page_create(int die);
+    QScrollArea* page_scrolled(QWidget* page);
+    void size_initial_set();
     table_view table_create(QWidget* page, int die, vexel::table_kind kind);
     // figures_refresh_spoken also gives the labels and the tables their accessible
     // texts: each new one is an event for every screen reader, so while the dice roll
@@ -75,6 +79,7 @@ class StatisticsWindow : public QDialog
     QLabel* summary_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     std::array<std::array<table_view, 2>, vexel::dice_max> views_{};
+    std::vector<QScrollArea*> scrollers_;
     QTableWidget* history_ = nullptr;
     QLabel* history_dropped_ = nullptr;
     QTimer* chart_timer_ = nullptr;
