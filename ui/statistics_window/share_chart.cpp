@@ -3,6 +3,8 @@
 
 #include "share_chart.h"
 
+#include "field_colors.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPaintEvent>
@@ -136,8 +138,8 @@ void ShareChart::backdrop_draw()
         painter.drawText(QRect(x, 0, width() - x, line), Qt::AlignLeft | Qt::AlignVCenter, caption);
         x += metrics.horizontalAdvance(caption) + line;
     };
-    legend(colors.color(QPalette::Mid), tr("設定"));
-    legend(colors.color(QPalette::Highlight), tr("出現"));
+    legend(outline_color(colors), tr("設定"));
+    legend(mark_color(colors), tr("出現"));
 
     const int base = height() - line - 2;
     const int rows = int(row_names_.size());
@@ -166,8 +168,8 @@ void ShareChart::paintEvent(QPaintEvent* event)
     if (rows == 0 || base <= line_ + line_ / 2)
         return;
     const QPalette& colors = palette();
-    const QColor set_color = colors.color(QPalette::Mid);
-    const QColor observed_color = colors.color(QPalette::Highlight);
+    const QColor set_color = outline_color(colors);
+    const QColor observed_color = mark_color(colors);
     const double slot = double(width()) / rows;
     const int bar = std::max(1, int(slot * 0.35));
     for (int r = 0; r < rows && std::size_t(2 * r + 1) < heights_.size(); ++r) {

@@ -53,6 +53,26 @@ QColor edge(const QPalette& palette, QPalette::ColorGroup group,
     return strongest_on(field);
 }
 
+// The colour t of the way from first to second.
+QColor mixed(const QColor& first, const QColor& second, qreal t)
+{
+    return QColor::fromRgbF(static_cast<float>(first.redF() * (1 - t) + second.redF() * t),
+                            static_cast<float>(first.greenF() * (1 - t) + second.greenF() * t),
+                            static_cast<float>(first.blueF() * (1 - t) + second.blueF() * t));
+}
+
+// The first colour from first towards second, in tenths from start, that shows on
+// the window at 3:1 or more (a little more, for rounding); second if none does.
+QColor first_readable(const QColor& window, const QColor& first, const QColor& second, int start)
+{
+    for (int part = start; part < 10; ++part) {
+        const QColor color = mixed(first, second, part / 10.0);
+        if (contrast_ratio(color, window) >= 3.2)
+            return color;
+    }
+    return second;
+}
+
 } // namespace
 
 qreal contrast_ratio(const QColor& first, const QColor& second)
@@ -92,4 +112,16 @@ QPalette field_palette(QPalette palette, const QColor& field)
         palette.setColor(group, QPalette::Dark, dark);
     }
     return palette;
+}
+
+QColor outline_color(const QPalette& palette)
+{
+    const QColor window = palette.color(QPalette::Window);
+    return first_readable(window, window, palette.color(QPalette::WindowText), 5);
+}
+
+QColor mark_color(const QPalette& palette)
+{
+    return first_readable(palette.color(QPalette::Window), palette.color(QPalette::Highlight),
+                          palette.color(QPalette::WindowText), 0);
 }

@@ -111,27 +111,6 @@ bool is_arrow(QStyle::PrimitiveElement element)
            element == QStyle::PE_IndicatorSpinPlus || element == QStyle::PE_IndicatorSpinMinus;
 }
 
-// A colour for the lines that outline a control (group frames, slider ticks, option
-// rings) that shows on the window at 3:1 or more, as WCAG asks of the parts of a
-// control that must be seen: the window's text colour, softened towards the window
-// only as far as that allows. Fusion's own greys, the window's colour darkened, are
-// barely there on a dark window and under 3:1 on a light one.
-QColor outline_color(const QPalette& palette)
-{
-    const QColor window = palette.color(QPalette::Window);
-    const QColor text = palette.color(QPalette::WindowText);
-    for (int part = 5; part < 10; ++part) {
-        const qreal t = part / 10.0;
-        const QColor mixed =
-            QColor::fromRgbF(static_cast<float>(window.redF() * (1 - t) + text.redF() * t),
-                             static_cast<float>(window.greenF() * (1 - t) + text.greenF() * t),
-                             static_cast<float>(window.blueF() * (1 - t) + text.blueF() * t));
-        if (contrast_ratio(mixed, window) >= 3.2)
-            return mixed;
-    }
-    return text;
-}
-
 } // namespace
 
 ScaledStyle::ScaledStyle(const QString& base, qreal scale)
