@@ -183,8 +183,8 @@ void MainWindow::menus_create()
     statistics_action_ = entry(file_menu, "statistics_action", tr("統計", "menu entry"),
                                &MainWindow::statistics_show);
     file_menu->addSeparator();
-    load_action_ =
-        entry(file_menu, "load_action", tr("設定呼出", "menu entry"), &MainWindow::settings_load);
+    load_action_ = entry(file_menu, "load_action", tr("設定呼出", "menu entry"),
+                         &MainWindow::settings_file_choose);
     save_action_ =
         entry(file_menu, "save_action", tr("設定保存", "menu entry"), &MainWindow::settings_save);
     file_menu->addSeparator();
@@ -311,12 +311,12 @@ void MainWindow::die_paint(QLabel& label, const vexel::die_face& face) const
     label.setAutoFillBackground(true);
 }
 
-void MainWindow::settings_load()
+void MainWindow::settings_file_choose()
 {
     const std::optional<QString> path = chooser_->open(this);
     std::optional<vexel::file_error> error;
     if (path)
-        error = settings_file_read(*path);
+        error = settings_file_take(*path);
     program_folder_enter();
     if (error)
         load_failure_report(*path, *error);
@@ -324,12 +324,12 @@ void MainWindow::settings_load()
 
 void MainWindow::settings_file_open(const QString& path)
 {
-    const std::optional<vexel::file_error> error = settings_file_read(path);
+    const std::optional<vexel::file_error> error = settings_file_take(path);
     if (error)
         load_failure_report(path, *error);
 }
 
-std::optional<vexel::file_error> MainWindow::settings_file_read(const QString& path)
+std::optional<vexel::file_error> MainWindow::settings_file_take(const QString& path)
 {
     vexel::dice_settings loaded = settings_;
     std::optional<vexel::file_error> error = vexel::parameter_load(native_path(path), loaded);

@@ -106,14 +106,17 @@ class MainWindow : public QMainWindow
     void start_stop();
     void roll_tick();
     void settings_open();
-    void settings_load();
+    // The load command: a file chosen in the file dialog, opened as below.
+    void settings_file_choose();
     void settings_save();
     void help_show();
     void statistics_show();
     void version_show();
 
     void state_commands_enable(bool enabled);
-    std::optional<vexel::file_error> settings_file_read(const QString& path);
+    // Reads the file and, when all of it is good, takes its settings; says nothing
+    // of a failure, which its callers report.
+    std::optional<vexel::file_error> settings_file_take(const QString& path);
     void load_failure_report(const QString& path, const vexel::file_error& error);
     void failure_report(const QString& command, const QString& what, const QString& path,
                         const vexel::file_error& error);
