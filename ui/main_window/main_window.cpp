@@ -380,8 +380,9 @@ void MainWindow::help_show()
     } else if (!help_viewer_->isVisible()) {
         help_viewer_->contents_show();
     }
+    // Beside the dice, not over them: the help is read while playing.
     if (!help_viewer_->isVisible())
-        window_inside_place(*help_viewer_, this);
+        window_beside_place(*help_viewer_, *this);
     help_viewer_->show();
     help_viewer_->raise();
     help_viewer_->activateWindow();
