@@ -12,6 +12,7 @@
 #include "file_error_text.h"
 #include "help_viewer.h"
 #include "layout_font.h"
+#include "owned_window.h"
 #include "program_language.h"
 #include "recent_folder.h"
 #include "roll_result_text.h"
@@ -391,7 +392,10 @@ void MainWindow::help_show()
 void MainWindow::statistics_show()
 {
     if (!statistics_window_) {
-        statistics_window_ = std::make_unique<StatisticsWindow>(tally_);
+        statistics_window_.reset(
+            static_cast<StatisticsWindow*>(layout_window_build(this, [this] {
+                                               return std::make_unique<StatisticsWindow>(tally_);
+                                           }).release()));
         // Closing the main window ends the program even while the statistics are open.
         statistics_window_->setAttribute(Qt::WA_QuitOnClose, false);
         StatisticsWindow* const window = statistics_window_.get();
