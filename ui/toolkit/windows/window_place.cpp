@@ -108,13 +108,17 @@ void window_beside_place(QWidget& window, const QWidget& near)
     const QSize outer = window.size().grownBy(frame);
     const QRect owner = near.window()->frameGeometry();
     const int right_most = std::max(area.left(), area.right() + 1 - outer.width());
+    const int bottom_most = std::max(area.top(), area.bottom() + 1 - outer.height());
     int x = owner.right() + 1;
-    if (x + outer.width() > area.right() + 1) {
-        const int left = owner.left() - outer.width();
-        x = left >= area.left() ? left : right_most;
+    if (x + outer.width() > area.right() + 1)
+        x = owner.left() - outer.width();
+    if (x < area.left()) {
+        // No side has room: the window manager knows the free places on the screen.
+        // A window it placed before and that comes back is kept inside the area.
+        if (window.testAttribute(Qt::WA_Moved))
+            window.move(std::clamp(window.x(), area.left(), right_most),
+                        std::clamp(window.y(), area.top(), bottom_most));
+        return;
     }
-    x = std::clamp(x, area.left(), right_most);
-    const int y = std::clamp(owner.top(), area.top(),
-                             std::max(area.top(), area.bottom() + 1 - outer.height()));
-    window.move(x, y);
+    window.move(x, std::clamp(owner.top(), area.top(), bottom_most));
 }

@@ -39,6 +39,7 @@ void window_start_place(QWidget& window, QScreen* screen);
 void window_inside_place(QWidget& window, const QWidget* over);
 
 // Moves window beside the main window near, not over it: to its right when the
-// available area of near's screen has room there, else to its left, else as far
-// right as fits; always inside that area, its top level with near's where it fits.
+// available area of near's screen has room there, else to its left, its top level
+// with near's where it fits; with room on neither side, leaves the place to the
+// window manager. A window larger than that area is first made small enough.
 void window_beside_place(QWidget& window, const QWidget& near);
