@@ -117,7 +117,10 @@ void TestMainWindow::window_has_its_look_at_start_up()
 
     QCOMPARE(window.objectName(), QStringLiteral("main_window"));
     QCOMPARE(window.windowTitle(), QStringLiteral("VEXEL"));
-    QVERIFY(!window.windowIcon().isNull());
+    // The icon comes once the window is on screen.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(!window.windowIcon().isNull());
     for (int d = 1; d <= 3; ++d) {
         QLabel* label = &die(window, d);
         QCOMPARE(label->text(), QStringLiteral("1"));

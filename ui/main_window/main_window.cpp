@@ -115,11 +115,23 @@ QString MainWindow::help_file_name()
                                                           : QStringLiteral("vexel.hlp");
 }
 
+void MainWindow::paintEvent(QPaintEvent* event)
+{
+    QMainWindow::paintEvent(event);
+    // On X11 every size of the icon is decoded and sent to the server as a window
+    // maps, which held the first window back; given once it is on screen, the icon
+    // goes to the window manager as a changed icon does, and every window has it
+    // from then on as the application's.
+    if (!icon_given_) {
+        icon_given_ = true;
+        QTimer::singleShot(0, this, [] { app_icon(); });
+    }
+}
+
 void MainWindow::controls_create()
 {
     setObjectName(QStringLiteral("main_window"));
     setWindowTitle(QStringLiteral("VEXEL"));
-    setWindowIcon(app_icon());
     // The window's own captions, whatever font the desktop sets.
     setFont(dialog_font());
 
