@@ -50,6 +50,9 @@ qreal window_scale_fitting(QSize client_twips, const QScreen* screen, QMargins f
 
 QScreen* window_start_screen()
 {
+    // Asking the X server where the pointer is costs the start-up a round trip.
+    if (QGuiApplication::screens().size() < 2)
+        return QGuiApplication::primaryScreen();
     QScreen* const pointed = QGuiApplication::screenAt(QCursor::pos());
     return pointed ? pointed : QGuiApplication::primaryScreen();
 }
