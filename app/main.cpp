@@ -31,14 +31,18 @@ int main(int argc, char* argv[])
     program_language_install(program_language_of_system());
     japanese_font_substitutes_register();
     // The scale asked for, or the largest below it at which the main window fits the
-    // screen: its client area and the menu bar on top, about a line of the menu
-    // font high with its margins. Each other window fits itself as it opens.
+    // screen it opens on: its client area and the menu bar on top, about a line of
+    // the menu font high with its margins. Each other window fits its owner's screen
+    // as it opens.
+    QScreen* const screen = window_start_screen();
     const int menu_twips = (QFontMetrics(QApplication::font("QMenuBar")).height() + 8) * 15;
-    display_scale_apply(window_scale_fitting(MainWindow::client_size + QSize(0, menu_twips),
-                                             nullptr, command_line.scale() * desktop_scale_read()));
+    display_scale_apply(window_scale_fitting(MainWindow::client_size + QSize(0, menu_twips), screen,
+                                             window_frame_estimate(nullptr),
+                                             command_line.scale() * desktop_scale_read()));
     MainWindow window({}, command_line.seed()
                               ? std::make_unique<vexel::seeded_random>(*command_line.seed())
                               : nullptr);
+    window_start_place(window, screen);
     window.show();
     if (command_line.file())
         window.settings_file_open(*command_line.file());

@@ -39,7 +39,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null || e
 build=$(cd "$build" && pwd)
 echo "building in $build"
 cmake --build "$build" -j "$(nproc)" \
-  --target vexel least_dice tick_count bench_engine bench_raw_draws bench_settings_dialog churn \
+  --target vexel least_dice tick_count map_clock bench_engine bench_raw_draws bench_settings_dialog churn \
   >/dev/null ||
   exit 1
 

@@ -31,8 +31,9 @@ packages=(
   fonts-ipafont-gothic fonts-noto-cjk
   # tests and benchmarks on a private X server, read over AT-SPI
   xvfb xauth x11-utils xdotool
-  # windows inside the screen under real window managers, at a desktop DPI (xrdb)
-  jwm openbox x11-xserver-utils
+  # windows inside the screen under real window managers, at a desktop DPI (xrdb),
+  # and under a Wayland compositor with Qt's Wayland platform plugin
+  jwm openbox xfwm4 x11-xserver-utils weston qt6-wayland
   dbus at-spi2-core python3-pyatspi
   # the screen reader test: Orca, its speech server and the desktop settings it reads
   orca speech-dispatcher dconf-gsettings-backend gsettings-desktop-schemas procps

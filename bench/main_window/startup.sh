@@ -3,15 +3,17 @@
 # SPDX-License-Identifier: MIT
 
 # Measures the program against the least Qt program of the same shape, alternating
-# between the two, on an X server of its own:
-#   - time from starting the executable to its window being mapped, and the same
-#     for the program at --scale 2,
+# between the two, on an X server of its own with no window manager:
+#   - time from starting the executable to its window being mapped, as a user waits
+#     for it, and the same for the program at --scale 2: map_clock forks and execs
+#     the program and stops its clock at the X server's MapNotify of the program's
+#     window; STARTUP_RUNS (31) runs of each, alternating,
 #   - CPU time used over 10 s of rolling at 50 ms (and again with the statistics
 #     window open from the menu, against the same least program),
 #   - peak resident memory after that,
 #   - ticks of the roll timer over 10 s (in-process, by tick_count).
 # Prints medians and the ratios program / least with their goals.
-#   bench/main_window/startup.sh [BUILD_DIR] [ROUNDS]
+#   bench/main_window/startup.sh [BUILD_DIR] [ROUNDS]   (ROUNDS of the 10 s runs, 5)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../../build}" && pwd)
@@ -19,8 +21,10 @@ rounds=${2:-5}
 vexel=$build/bin/vexel
 least=$build/bin/least_dice
 ticks=$build/bench/main_window/tick_count
-for f in "$vexel" "$least" "$ticks"; do
-  [ -x "$f" ] || { echo "missing $f: build the targets vexel, least_dice and tick_count" >&2; exit 1; }
+map_clock=$build/bin/map_clock
+startup_runs=${STARTUP_RUNS:-31}
+for f in "$vexel" "$least" "$ticks" "$map_clock"; do
+  [ -x "$f" ] || { echo "missing $f: build the targets vexel, least_dice, tick_count and map_clock" >&2; exit 1; }
 done
 source "$here/../../scripts/lib/processes.sh"
 source "$here/../../scripts/lib/xvfb.sh"
@@ -54,13 +58,6 @@ measure() {
   IFS= read -r -t 5 -u "$fd" line
   local window
   window=$(sed -n 's/.*window \(0x[0-9a-f]*\),.*/\1/p' <<<"$line")
-  if [ "${startup_only:-0}" = 1 ]; then
-    kill "$pid" "$xev" 2>/dev/null
-    wait "$pid" "$xev" 2>/dev/null || true
-    exec {fd}<&-
-    awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.1f\n", (b - a) * 1000 }'
-    return 0
-  fi
   sleep 0.5
   # The statistics window opened from the menu, as a user watching the counts has it.
   if [ "${statistics_open:-0}" = 1 ]; then
@@ -82,18 +79,34 @@ measure() {
     'BEGIN { printf "%.1f %.1f %d\n", (b - a) * 1000, c / 1e6, m }'
 }
 
-echo "display :$xvfb_display, $rounds rounds, alternating"
+echo "display :$xvfb_display, $startup_runs start-ups and $rounds rounds of rolling, alternating"
 : >"$work/vexel" && : >"$work/least" && : >"$work/scaled" && : >"$work/statistics"
+: >"$work/startup_vexel" && : >"$work/startup_least" && : >"$work/startup_scaled"
+# The start-ups first, alternating, so that a slower spell of the machine falls on
+# both programs alike.
+# The order turns each run, so that coming first, or after a given program,
+# favours none.
+orders=("least vexel scaled" "vexel scaled least" "scaled least vexel")
+for run in $(seq "$startup_runs"); do
+  line=""
+  for name in ${orders[$((run % 3))]}; do
+    case $name in
+      least) result=$("$map_clock" "$least") ;;
+      vexel) result=$("$map_clock" "$vexel") ;;
+      scaled) result=$("$map_clock" "$vexel" --scale 2) ;;
+    esac
+    echo "${result%% *}" >>"$work/startup_$name"
+    line="$line $name ${result%% *}"
+  done
+  echo "start-up run $run (ms):$line"
+done
 for round in $(seq "$rounds"); do
-  result=$(startup_only=1 measure "$vexel" --scale 2)
-  echo "$result" >>"$work/scaled"
-  echo "round $round vexel --scale 2: startup $result ms"
   for name in vexel least; do
     program=$vexel
     [ "$name" = least ] && program=$least
     result=$(measure "$program")
     echo "$result" >>"$work/$name"
-    echo "round $round $name: startup ${result%% *} ms, cpu/peak: ${result#* }"
+    echo "round $round $name: mapped in ${result%% *} ms (xev), cpu/peak: ${result#* }"
   done
   result=$(statistics_open=1 measure "$vexel")
   echo "$result" >>"$work/statistics"
@@ -117,10 +130,18 @@ report() { # label column goal unit
 }
 
 echo
-echo "medians of $rounds runs each:"
-report "start-up to window mapped" 1 1.10 ms
-v=$(column_median scaled 1)
-l=$(column_median least 1)
+echo "medians of $startup_runs start-ups and $rounds rounds of rolling each:"
+v=$(column_median startup_vexel 1)
+l=$(column_median startup_least 1)
+awk -v v="$v" -v l="$l" 'BEGIN { r = v / l
+  printf "%-28s vexel %9.1f ms  least %9.1f ms  ratio %.3f  goal <= 1.10  %s\n",
+    "start-up to window mapped", v, l, r, (r <= 1.10) ? "met" : "NOT MET" }'
+# On a machine shared with other work the load drifts over the runs; the ratio
+# within each run, whose three starts are a fraction of a second apart, drifts less.
+r=$(paste "$work/startup_vexel" "$work/startup_least" | awk '{ print $1 / $2 }' | median)
+awk -v r="$r" -v n="$startup_runs" 'BEGIN {
+  printf "%-28s median ratio of %d runs %.3f  (for comparison, no goal)\n", "start-up, run by run", n, r }'
+v=$(column_median startup_scaled 1)
 awk -v v="$v" -v l="$l" 'BEGIN { r = v / l
   printf "%-28s vexel %9.1f ms  least %9.1f ms  ratio %.3f  goal <= 1.10  %s\n",
     "start-up at --scale 2", v, l, r, (r <= 1.10) ? "met" : "NOT MET" }'

@@ -6,15 +6,21 @@
 # window manager, with a title bar and never full-screen, on small and high-DPI
 # screens and at large --scale values:
 #   - the main window, the settings dialog, the version window, the help window,
-#     the open-file dialog and the warning box of a file that cannot be read;
-#   - under each window manager installed of JWM and Openbox (at least one needed);
+#     the statistics window, the open-file dialog and the warning box of a file that
+#     cannot be read;
+#   - the help and the statistics window beside the main window, not over it, where
+#     the work area has room on one side of it;
+#   - under each window manager installed of JWM, Openbox and xfwm4 (at least one
+#     needed);
 #   - on a 1280 x 800 screen at --scale 1, 2 and 3, on 2560 x 1600 at Xft.dpi 192
-#     and on 1366 x 768 at Xft.dpi 144, where Qt doubles or halves again its pixels.
+#     and on 1366 x 768 at Xft.dpi 144, where Qt doubles or halves again its pixels;
+#     xfwm4, the third manager, on the first and the fourth of those only, to keep
+#     the test quick.
 # A window's frame is its client area plus _NET_FRAME_EXTENTS; the work area is the
 # root window's _NET_WORKAREA. The size hints of the fixed windows must say a fixed
 # size and no negative base size or resize step, which some managers misread.
 #   screen_fit.sh PROGRAM [LOG_FOLDER]
-# Exits 77 (skipped) when Xvfb or both window managers are missing.
+# Exits 77 (skipped) when Xvfb or all three window managers are missing.
 set -uo pipefail
 program=$(realpath "$1")
 logs=${2:-}
@@ -23,13 +29,14 @@ source "$here/../../scripts/lib/xvfb.sh"
 source "$here/../../scripts/lib/processes.sh"
 
 command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
-for tool in xdotool xwininfo xprop xrdb; do
+for tool in xdotool xwininfo xprop xrdb dbus-daemon; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
 done
 managers=()
 command -v jwm >/dev/null && managers+=(jwm)
 command -v openbox >/dev/null && managers+=(openbox)
-[ ${#managers[@]} -gt 0 ] || { echo "SKIP: neither jwm nor openbox is installed"; exit 77; }
+command -v xfwm4 >/dev/null && managers+=(xfwm4)
+[ ${#managers[@]} -gt 0 ] || { echo "SKIP: none of jwm, openbox and xfwm4 is installed"; exit 77; }
 
 cleanup_on_exit --work
 [ -n "$logs" ] || logs=$work
@@ -56,6 +63,16 @@ manager_start() { # manager_start NAME: starts it and waits until it owns the sc
   case $1 in
     jwm) jwm -f "$work/jwmrc" >"$logs/jwm.log" 2>&1 & ;;
     openbox) openbox --sm-disable >"$logs/openbox.log" 2>&1 & ;;
+    # xfwm4 reads its settings from xfconfd, which a session bus starts: one of its
+    # own, with settings of its own (none yet: the defaults of a first login).
+    xfwm4)
+      local bus
+      mkdir -p "$work/xfce"
+      bus=$(XDG_CONFIG_HOME=$work/xfce dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1) || return 1
+      pids+=("$(sed -n 2p <<<"$bus")")
+      DBUS_SESSION_BUS_ADDRESS=$(head -n 1 <<<"$bus") XDG_CONFIG_HOME=$work/xfce NO_AT_BRIDGE=1 \
+        xfwm4 --compositor=off --sm-client-disable >"$logs/xfwm4.log" 2>&1 &
+      ;;
   esac
   pids+=($!)
   local _
@@ -93,6 +110,7 @@ check_window() {
   state=$(xprop -id "$id" _NET_WM_STATE 2>/dev/null)
   hints=$(xprop -id "$id" WM_NORMAL_HINTS 2>/dev/null | tr '\n' ' ' | tr -s ' \t' ' ')
   echo "  $case $name: client ${w}x${h}+${x}+${y}, frame ${fw}x${fh}+${fx}+${fy} (extents $l $r $t $b)"
+  frame=("$fx" "$fy" "$fw" "$fh")
   echo "    hints:$(sed 's/^WM_NORMAL_HINTS(WM_SIZE_HINTS)://' <<<"$hints")"
   if [ "$fx" -lt "$wx" ] || [ "$fy" -lt "$wy" ] ||
     [ $((fx + fw)) -gt $((wx + ww)) ] || [ $((fy + fh)) -gt $((wy + wh)) ]; then
@@ -110,6 +128,21 @@ check_window() {
       fail "$case $name: size hints not fixed at ${w}x${h} (minimum '$min', maximum '$max')"
     grep -q 'resize increment' <<<"$hints" &&
       fail "$case $name: a resize step in the hints of a window of fixed size"
+  fi
+  return 0
+}
+
+# check_beside CASE NAME: the window whose frame check_window found last lies clear of
+# the main window's frame (main_frame) when the work area has room for it on the
+# main window's left or right.
+check_beside() {
+  local case=$1 name=$2
+  local mx=${main_frame[0]} my=${main_frame[1]} mw=${main_frame[2]} mh=${main_frame[3]}
+  local fx=${frame[0]} fy=${frame[1]} fw=${frame[2]} fh=${frame[3]}
+  [ $((wx + ww - mx - mw)) -ge "$fw" ] || [ $((mx - wx)) -ge "$fw" ] || return 0
+  if [ "$fx" -lt $((mx + mw)) ] && [ $((fx + fw)) -gt "$mx" ] &&
+    [ "$fy" -lt $((my + mh)) ] && [ $((fy + fh)) -gt "$my" ]; then
+    fail "$case $name: frame ${fw}x${fh}+${fx}+${fy} over the main window's ${mw}x${mh}+${mx}+${my}"
   fi
   return 0
 }
@@ -164,7 +197,8 @@ run_case() {
     fail "$case: $manager did not start"
     return
   fi
-  local manager_pid=${pids[-1]}
+  local manager_pid=${pids[-1]} bus_pid=""
+  [ "$manager" != xfwm4 ] || bus_pid=${pids[-2]}
   read -r wx wy ww wh _ <<<"$(xprop -root _NET_WORKAREA 2>/dev/null | numbers)"
   if [ -z "${wh:-}" ]; then
     wx=0 wy=0 ww=${screen%x*} wh=${screen#*x}
@@ -186,6 +220,7 @@ run_case() {
   fi
   if main=$(own_window "$app" "^VEXEL\$"); then
     check_window "$case" "main window" "$main" any
+    local main_frame=("${frame[@]}")
     local window
     menu_choose "$main" Down Return
     if window=$(own_window "$app" "^設定\$"); then
@@ -204,11 +239,20 @@ run_case() {
     menu_choose "$main" Right Up Up Return
     if window=$(own_window "$app" "^VEXEL ヘルプ\$"); then
       check_window "$case" "help window" "$window" any
+      check_beside "$case" "help window"
       window_close "$window"
     else
       fail "$case: the help window did not open"
     fi
     menu_choose "$main" Down Down Return
+    if window=$(own_window "$app" "^統計\$"); then
+      check_window "$case" "statistics window" "$window" any
+      check_beside "$case" "statistics window"
+      window_close "$window"
+    else
+      fail "$case: the statistics window did not open"
+    fi
+    menu_choose "$main" Down Down Down Return
     if window=$(own_window "$app" . "$main"); then
       check_window "$case" "open-file dialog" "$window" any
       window_close "$window"
@@ -222,6 +266,7 @@ run_case() {
   wait "$app" 2>/dev/null
   kill "$manager_pid" 2>/dev/null
   wait "$manager_pid" 2>/dev/null
+  [ -z "$bus_pid" ] || kill "$bus_pid" 2>/dev/null
   kill "$server" 2>/dev/null
   wait "$server" 2>/dev/null
 }
@@ -234,11 +279,82 @@ cases=(
   "1366x768 144 1"
 )
 for manager in "${managers[@]}"; do
-  for row in "${cases[@]}"; do
+  rows=("${cases[@]}")
+  [ "$manager" != xfwm4 ] || rows=("${cases[0]}" "${cases[3]}")
+  for row in "${rows[@]}"; do
     # shellcheck disable=SC2086 # three words
     run_case "$manager" $row
   done
 done
+
+# Wayland, under weston's headless back end: the compositor alone knows where a
+# window is (a Wayland client is never told), and nothing can press the program's
+# menus from outside it, so what is checked is what the program decides there: that
+# it starts, and that its main window and the warning box of a file that cannot be
+# read open with titles, each no larger than the output, at --scale 1 and 3. The
+# client side of the conversation (WAYLAND_DEBUG) gives the surfaces and buffers.
+wayland_case() { # wayland_case SCALE
+  local scale=$1 case="weston 1280x800 --scale $1" log
+  echo "---- $case"
+  log="$logs/weston-$scale"
+  (
+    unset DISPLAY
+    export WAYLAND_DISPLAY=$wayland_socket QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1
+    timeout 5 "$program" --scale "$scale" "no such file.pmr" >"$log.log" 2>&1
+  )
+  if grep -q 'Could not find the Qt platform plugin "wayland"' "$log.log"; then
+    echo "SKIP $case: Qt's Wayland platform plugin (qt6-wayland) is not installed"
+    return
+  fi
+  /usr/bin/python3 - "$log.log" 1280 800 "$case" <<'PYTHON' || failures=$((failures + 1))
+import re, sys
+log, width, height, case = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
+xdg_surface, toplevel, title, buffer, shown = {}, {}, {}, {}, {}
+for line in open(log, errors="replace"):
+    if m := re.search(r"get_xdg_surface\(new id xdg_surface@(\d+), wl_surface@(\d+)\)", line):
+        xdg_surface[m[1]] = m[2]
+    elif m := re.search(r"xdg_surface@(\d+)\.get_toplevel\(new id xdg_toplevel@(\d+)\)", line):
+        toplevel[m[2]] = xdg_surface[m[1]]
+    elif m := re.search(r"xdg_toplevel@(\d+)\.set_title\(\"(.*)\"\)", line):
+        title[toplevel[m[1]]] = m[2]
+    elif m := re.search(r"create_buffer\(new id wl_buffer@(\d+), \d+, (\d+), (\d+),", line):
+        buffer[m[1]] = (int(m[2]), int(m[3]))
+    elif m := re.search(r"wl_surface@(\d+)\.attach\(wl_buffer@(\d+),", line):
+        if m[2] in buffer:
+            shown[m[1]] = buffer[m[2]]
+failed = False
+for wanted in ("VEXEL", "設定呼出"):
+    surfaces = [s for s, t in title.items() if t == wanted and s in shown]
+    if not surfaces:
+        print(f"FAIL {case}: no window titled {wanted} was shown")
+        failed = True
+        continue
+    w, h = shown[surfaces[-1]]
+    print(f"  {case} {wanted}: {w}x{h}, decorations included")
+    if w > width or h > height:
+        print(f"FAIL {case} {wanted}: {w}x{h} larger than the output {width}x{height}")
+        failed = True
+sys.exit(1 if failed else 0)
+PYTHON
+}
+
+wayland_socket=""
+if ! command -v weston >/dev/null; then
+  echo "SKIP weston: weston is not installed"
+else
+  mkdir -p -m 700 "$work/runtime"
+  export XDG_RUNTIME_DIR=$work/runtime
+  wayland_socket=vexel-screen-fit
+  weston --backend=headless-backend.so --socket="$wayland_socket" --width=1280 --height=800 \
+    --idle-time=0 >"$logs/weston.log" 2>&1 &
+  pids+=($!)
+  if wait_for 10 test -S "$XDG_RUNTIME_DIR/$wayland_socket"; then
+    wayland_case 1
+    wayland_case 3
+  else
+    fail "weston did not start (see weston.log)"
+  fi
+fi
 
 [ "$failures" -eq 0 ] && echo PASS || echo "$failures failed"
 [ "$failures" -eq 0 ]

@@ -98,6 +98,7 @@ class TestMainWindow : public QObject
     void failure_reasons_are_japanese();
     void help_opens_viewer_on_help_file_of_current_folder();
     void help_again_brings_the_same_viewer_back();
+    void help_opens_clear_of_the_dice();
     void help_after_browsing_still_reads_program_folder();
     void version_window_leaves_dice_rolling();
     void exit_closes_at_once_data();
@@ -116,7 +117,10 @@ void TestMainWindow::window_has_its_look_at_start_up()
 
     QCOMPARE(window.objectName(), QStringLiteral("main_window"));
     QCOMPARE(window.windowTitle(), QStringLiteral("VEXEL"));
-    QVERIFY(!window.windowIcon().isNull());
+    // The icon comes once the window is on screen.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(!window.windowIcon().isNull());
     for (int d = 1; d <= 3; ++d) {
         QLabel* label = &die(window, d);
         QCOMPARE(label->text(), QStringLiteral("1"));
@@ -731,6 +735,20 @@ void TestMainWindow::help_again_brings_the_same_viewer_back()
     for (QWidget* top_level : QApplication::topLevelWidgets())
         viewers += qobject_cast<HelpViewer*>(top_level) != nullptr;
     QCOMPARE(viewers, 1);
+}
+
+void TestMainWindow::help_opens_clear_of_the_dice()
+{
+    auto fixture = window_make();
+    MainWindow& window = *fixture.window;
+    // Where a window manager puts a first window in the screen's corner.
+    window.move(4, 27);
+    window.show();
+    action(window, "help_action").trigger();
+    const HelpViewer* const viewer = window.help_viewer();
+    QVERIFY(viewer);
+    QVERIFY(!viewer->frameGeometry().intersects(window.frameGeometry()));
+    QVERIFY(window.screen()->availableGeometry().contains(viewer->frameGeometry()));
 }
 
 void TestMainWindow::help_after_browsing_still_reads_program_folder()

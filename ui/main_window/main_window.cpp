@@ -12,6 +12,7 @@
 #include "file_error_text.h"
 #include "help_viewer.h"
 #include "layout_font.h"
+#include "owned_window.h"
 #include "program_language.h"
 #include "recent_folder.h"
 #include "roll_result_text.h"
@@ -115,11 +116,23 @@ QString MainWindow::help_file_name()
                                                           : QStringLiteral("vexel.hlp");
 }
 
+void MainWindow::paintEvent(QPaintEvent* event)
+{
+    QMainWindow::paintEvent(event);
+    // On X11 every size of the icon is decoded and sent to the server as a window
+    // maps, which held the first window back; given once it is on screen, the icon
+    // goes to the window manager as a changed icon does, and every window has it
+    // from then on as the application's.
+    if (!icon_given_) {
+        icon_given_ = true;
+        QTimer::singleShot(0, this, [] { app_icon(); });
+    }
+}
+
 void MainWindow::controls_create()
 {
     setObjectName(QStringLiteral("main_window"));
     setWindowTitle(QStringLiteral("VEXEL"));
-    setWindowIcon(app_icon());
     // The window's own captions, whatever font the desktop sets.
     setFont(dialog_font());
 
@@ -381,8 +394,9 @@ void MainWindow::help_show()
     } else if (!help_viewer_->isVisible()) {
         help_viewer_->contents_show();
     }
+    // Beside the dice, not over them: the help is read while playing.
     if (!help_viewer_->isVisible())
-        window_inside_place(*help_viewer_, this);
+        window_beside_place(*help_viewer_, *this);
     help_viewer_->show();
     help_viewer_->raise();
     help_viewer_->activateWindow();
@@ -392,7 +406,10 @@ void MainWindow::statistics_show()
 {
     const UnseenWindowQuiet quiet;
     if (!statistics_window_) {
-        statistics_window_ = std::make_unique<StatisticsWindow>(tally_);
+        statistics_window_.reset(
+            static_cast<StatisticsWindow*>(layout_window_build(this, [this] {
+                                               return std::make_unique<StatisticsWindow>(tally_);
+                                           }).release()));
         // Closing the main window ends the program even while the statistics are open.
         statistics_window_->setAttribute(Qt::WA_QuitOnClose, false);
         StatisticsWindow* const window = statistics_window_.get();

@@ -97,6 +97,8 @@ class MainWindow : public QMainWindow
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // The first paint comes once the window is on screen; the icon follows it.
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     void controls_create();
@@ -145,4 +147,5 @@ class MainWindow : public QMainWindow
     // A window of its own, like the help: watching the counts grow beside the dice is
     // what it is for, also while another window disables this one.
     std::unique_ptr<StatisticsWindow> statistics_window_;
+    bool icon_given_ = false;
 };

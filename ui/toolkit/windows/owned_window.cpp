@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QShowEvent>
 #include <QTimer>
+#include <QtMath>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -76,6 +77,28 @@ QWidget* owned_window_build(QSize client_twips, QWidget* owner,
         window = build();
     }
     display_scale_window_adopt(*window, scale);
+    return window;
+}
+
+std::unique_ptr<QWidget> layout_window_build(const QWidget* near,
+                                             const std::function<std::unique_ptr<QWidget>()>& build)
+{
+    std::unique_ptr<QWidget> window = build();
+    const qreal scale = twips_scale();
+    // The least size grows about as the scale does; a twentieth more leaves room for
+    // what does not (rounded font sizes, lines of a pixel).
+    const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
+    const QSize least_twips(qCeil(least.width() * 15 * 1.05 / scale),
+                            qCeil(least.height() * 15 * 1.05 / scale));
+    const qreal fitting = window_scale_fitting(least_twips, near, scale);
+    if (fitting >= scale)
+        return window;
+    window.reset();
+    {
+        const TwipsScaleScope at(fitting);
+        window = build();
+    }
+    display_scale_window_adopt(*window, fitting);
     return window;
 }
 

@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <utility>
 
 // A window that the main window owns, such as the settings dialog and the version
@@ -48,6 +49,13 @@ class OwnedWindow : public QWidget
 // screen that owner is on, and gives the window the fonts and style of that scale.
 QWidget* owned_window_build(QSize client_twips, QWidget* owner,
                             const std::function<QWidget*()>& build);
+
+// Runs build, which makes a window laid out around its text, at the program's scale;
+// when that window's least size does not fit the screen that near is on, frame
+// included, builds it once more at the largest scale at which it does, with that
+// scale's fonts and style.
+std::unique_ptr<QWidget>
+layout_window_build(const QWidget* near, const std::function<std::unique_ptr<QWidget>()>& build);
 
 // A new Window (an OwnedWindow with a static client_size in twips) for owner, built
 // by owned_window_build. arguments come before the owner in Window's constructor.

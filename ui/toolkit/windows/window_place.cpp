@@ -3,6 +3,7 @@
 
 #include "window_place.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QPoint>
 #include <QRect>
@@ -27,11 +28,16 @@ QMargins window_frame_estimate(const QWidget* near)
 
 qreal window_scale_fitting(QSize client_twips, const QWidget* near, qreal scale)
 {
-    const QScreen* const screen = near ? near->screen() : QGuiApplication::primaryScreen();
+    return window_scale_fitting(client_twips,
+                                near ? near->screen() : QGuiApplication::primaryScreen(),
+                                window_frame_estimate(near), scale);
+}
+
+qreal window_scale_fitting(QSize client_twips, const QScreen* screen, QMargins frame, qreal scale)
+{
     if (!screen || client_twips.isEmpty())
         return scale;
     const QRect area = screen->availableGeometry();
-    const QMargins frame = window_frame_estimate(near);
     const qreal room_width = area.width() - frame.left() - frame.right() - 0.5;
     const qreal room_height = area.height() - frame.top() - frame.bottom() - 0.5;
     const qreal fitting =
@@ -40,6 +46,32 @@ qreal window_scale_fitting(QSize client_twips, const QWidget* near, qreal scale)
         return scale;
     // Below a tenth nothing could be read; such a screen gets that tenth.
     return std::max(std::floor(fitting * 100) / 100, 0.1);
+}
+
+QScreen* window_start_screen()
+{
+    // Asking the X server where the pointer is costs the start-up a round trip.
+    if (QGuiApplication::screens().size() < 2)
+        return QGuiApplication::primaryScreen();
+    QScreen* const pointed = QGuiApplication::screenAt(QCursor::pos());
+    return pointed ? pointed : QGuiApplication::primaryScreen();
+}
+
+void window_start_place(QWidget& window, QScreen* screen)
+{
+    if (!screen)
+        return;
+    window.setScreen(screen);
+    // With one screen the window manager knows best where a new window goes; with
+    // several, many put it on the first whatever the user is looking at.
+    if (QGuiApplication::screens().size() < 2)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QMargins frame = window_frame_estimate(nullptr);
+    const QSize outer = window.size().grownBy(frame);
+    const QPoint corner = area.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    // A window's place is that of its frame.
+    window.move(std::max(corner.x(), area.left()), std::max(corner.y(), area.top()));
 }
 
 void window_inside_place(QWidget& window, const QWidget* over)
@@ -79,13 +111,17 @@ void window_beside_place(QWidget& window, const QWidget& near)
     const QSize outer = window.size().grownBy(frame);
     const QRect owner = near.window()->frameGeometry();
     const int right_most = std::max(area.left(), area.right() + 1 - outer.width());
+    const int bottom_most = std::max(area.top(), area.bottom() + 1 - outer.height());
     int x = owner.right() + 1;
-    if (x + outer.width() > area.right() + 1) {
-        const int left = owner.left() - outer.width();
-        x = left >= area.left() ? left : right_most;
+    if (x + outer.width() > area.right() + 1)
+        x = owner.left() - outer.width();
+    if (x < area.left()) {
+        // No side has room: the window manager knows the free places on the screen.
+        // A window it placed before and that comes back is kept inside the area.
+        if (window.testAttribute(Qt::WA_Moved))
+            window.move(std::clamp(window.x(), area.left(), right_most),
+                        std::clamp(window.y(), area.top(), bottom_most));
+        return;
     }
-    x = std::clamp(x, area.left(), right_most);
-    const int y = std::clamp(owner.top(), area.top(),
-                             std::max(area.top(), area.bottom() + 1 - outer.height()));
-    window.move(x, y);
+    window.move(x, std::clamp(owner.top(), area.top(), bottom_most));
 }
