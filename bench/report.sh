@@ -121,7 +121,7 @@ opening_figure() { sed -n "s/^$1 $2: \([0-9.]*\).*/\1/p" "$work/opening"; }
 
 section "summary: $(uname -n), $(nproc) cores, $(date -u '+%Y-%m-%d %H:%M UTC')"
 printf '%-52s %-14s %-12s %s\n' figure measured goal verdict
-ratio_row "start-up to window mapped, vexel / least" "$startup" 1.10
+ratio_row "start-up to window mapped, vexel / least" "$startup" 1.00
 # Twice the pixels, fonts and glyphs to draw: shown beside the 1x figure, with no goal.
 if [ -n "$scaled_startup" ]; then
   row "start-up at --scale 2, vexel / least at 1x" "$(printf '%.3fx' "$scaled_startup")" \
