@@ -416,7 +416,6 @@ void MainWindow::statistics_show()
         connect(this, &MainWindow::rolled, window, &StatisticsWindow::roll_note);
         connect(this, &MainWindow::stopped, window, &StatisticsWindow::stop_note);
         connect(this, &MainWindow::dice_changed, window, &StatisticsWindow::dice_change_note);
-        statistics_window_->resize(statistics_window_->sizeHint());
     }
     if (!statistics_window_->isVisible())
         window_beside_place(*statistics_window_, *this);

@@ -235,11 +235,11 @@ void StatisticsWindow::size_initial_set()
 {
     // Opens large enough to show a whole page where the screen has room; on a smaller
     // screen, or at a large scale, the window may be made smaller and the page scrolls.
-    for (QScrollArea* scroller : scrollers_)
-        scroller->setMinimumSize(scroller->widget()->sizeHint());
-    adjustSize();
-    for (QScrollArea* scroller : scrollers_)
-        scroller->setMinimumSize(0, 0);
+    // A scroll area asks for no more than a few dozen lines, whatever it holds.
+    QSize more(0, 0);
+    for (const QScrollArea* scroller : scrollers_)
+        more = more.expandedTo(scroller->widget()->sizeHint() - scroller->sizeHint());
+    resize(sizeHint() + more);
 }
 
 QWidget* StatisticsWindow::die_page_create(int die)

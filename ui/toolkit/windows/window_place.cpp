@@ -117,8 +117,10 @@ void window_beside_place(QWidget& window, const QWidget& near)
         x = owner.left() - outer.width();
     if (x < area.left()) {
         // No side has room: the window manager knows the free places on the screen.
-        // A window it placed before and that comes back is kept inside the area.
-        if (window.testAttribute(Qt::WA_Moved))
+        // A window it placed before and that comes back is kept inside the area, and
+        // so is one as wide or as high as the area, which has one place only there.
+        const bool fills_area = outer.width() >= area.width() || outer.height() >= area.height();
+        if (window.testAttribute(Qt::WA_Moved) || fills_area)
             window.move(std::clamp(window.x(), area.left(), right_most),
                         std::clamp(window.y(), area.top(), bottom_most));
         return;
