@@ -70,8 +70,11 @@ if [ "$fuzz_seconds" -gt 0 ]; then
 fi
 command_guard_check
 
+# -O1 with line tables only (-g1): instrumented code at -O0 is slow to run and its
+# full debug information slow to compile and link, while a report still names the
+# file and line of every frame with -g1.
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEXEL_SANITIZE=ON \
-  -DVEXEL_BENCH=OFF >/dev/null
+  -DVEXEL_BENCH=OFF "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" >/dev/null
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 suite build-sanitize
 
