@@ -208,7 +208,7 @@ run_case() {
     else
       fail "$case: the help window did not open"
     fi
-    menu_choose "$main" Down Down Return
+    menu_choose "$main" Down Down Down Return
     if window=$(own_window "$app" . "$main"); then
       check_window "$case" "open-file dialog" "$window" any
       window_close "$window"
