@@ -70,9 +70,10 @@ if [ "$fuzz_seconds" -gt 0 ]; then
 fi
 command_guard_check
 
-# -O1 with line tables only (-g1): instrumented code at -O0 is slow to run and its
-# full debug information slow to compile and link, while a report still names the
-# file and line of every frame with -g1.
+# Line tables only (-g1): full debug information for every Qt header a file includes
+# was a large part of this build's compile and link time, and a report still names
+# the file and line of every frame. -O1, as AddressSanitizer's documentation advises,
+# costs little more to compile than -O0 once the debug information is that small.
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEXEL_SANITIZE=ON \
   -DVEXEL_BENCH=OFF "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" >/dev/null
 cmake --build build-sanitize -j "$jobs"
