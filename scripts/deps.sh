@@ -18,9 +18,9 @@ set -euo pipefail
 packages=(
   # build
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n qt6-l10n-tools
-  # CMake's qt_add_translations (Qt6LinguistTools), which builds the English texts
-  qt6-tools-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n
+  # lrelease, which builds the English texts, and lupdate (translations/CMakeLists.txt)
+  qt6-l10n-tools
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   # bench/report.sh measures the command-line rolls against numpy's weighted draw

@@ -70,8 +70,12 @@ if [ "$fuzz_seconds" -gt 0 ]; then
 fi
 command_guard_check
 
+# Line tables only (-g1): full debug information for every Qt header a file includes
+# was a large part of this build's compile and link time, and a report still names
+# the file and line of every frame. -O1, as AddressSanitizer's documentation advises,
+# costs little more to compile than -O0 once the debug information is that small.
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEXEL_SANITIZE=ON \
-  -DVEXEL_BENCH=OFF >/dev/null
+  -DVEXEL_BENCH=OFF "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" >/dev/null
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 suite build-sanitize
 
