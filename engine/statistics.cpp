@@ -265,20 +265,9 @@ std::size_t checked_die(int die)
 
 } // namespace
 
-void roll_counts::add(int die, int digit, int color)
+void roll_counts::out_of_range_throw()
 {
-    const std::size_t d = checked_die(die);
-    if (digit < 0 || digit >= face_count || color < 0 || color >= color_count)
-        throw std::out_of_range("no such digit or colour");
-    ++digits_[d][static_cast<std::size_t>(digit)];
-    ++colors_[d][static_cast<std::size_t>(color)];
-    ++draws_[d];
-}
-
-void roll_counts::add(const roll& rolled)
-{
-    for (int d = 1; d <= rolled.dice_count; ++d)
-        add(d, rolled.die(d).digit, rolled.die(d).color);
+    throw std::out_of_range("no such die, digit or colour");
 }
 
 void roll_counts::reset()

@@ -113,10 +113,24 @@ class roll_counts
     using color_counts = std::array<std::uint64_t, color_count>;
 
     // One draw of die 1..dice_max; throws std::out_of_range for a die, digit or colour
-    // that does not exist (and then counts nothing).
-    void add(int die, int digit, int color);
+    // that does not exist (and then counts nothing). Inline: --rolls counts tens of
+    // millions of draws a second.
+    void add(int die, int digit, int color)
+    {
+        if (die < 1 || die > dice_max || digit < 0 || digit >= face_count || color < 0 ||
+            color >= color_count)
+            out_of_range_throw();
+        const auto d = static_cast<std::size_t>(die - 1);
+        ++digits_[d][static_cast<std::size_t>(digit)];
+        ++colors_[d][static_cast<std::size_t>(color)];
+        ++draws_[d];
+    }
     // Every die of the roll, 1..its dice count.
-    void add(const roll& rolled);
+    void add(const roll& rolled)
+    {
+        for (int d = 1; d <= rolled.dice_count; ++d)
+            add(d, rolled.die(d).digit, rolled.die(d).color);
+    }
     void reset();
 
     // Every roll draws die 1, so its draws are the number of rolls.
@@ -126,6 +140,8 @@ class roll_counts
     const color_counts& colors(int die) const;
 
   private:
+    [[noreturn]] static void out_of_range_throw();
+
     std::array<digit_counts, dice_max> digits_{};
     std::array<color_counts, dice_max> colors_{};
     std::array<std::uint64_t, dice_max> draws_{};

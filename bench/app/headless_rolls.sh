@@ -5,7 +5,8 @@
 # Rolls without a window, 10^7 rolls of three dice (6x10^7 weighted draws), each
 # figure the fastest of three runs on a shared machine:
 #   the summary against numpy's Generator.choice drawing as many weighted values,
-#   the summary against the bare engine (bench_raw_draws),
+#   the summary against the bare engine's raw numbers, as many as the draws
+#   (bench_raw_draws),
 #   CSV through a pipe: rolls and megabytes a second, and its time split into the
 #   drawing (the summary's time) and the formatting (the rest).
 #   bench/app/headless_rolls.sh BUILD_DIR [ROLLS]

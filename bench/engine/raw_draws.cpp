@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-// The engine alone rolling the standard settings, with nothing kept and nothing
-// written: the floor under `vexel --rolls N --format summary`, which rolls the same
-// dice and only adds counting, the process and the statistics.
+// The bare engine: the raw 64-bit numbers that ROLLS rolls of three dice take from
+// the generator, two a die, with nothing drawn from them, kept or written. The floor
+// under `vexel --rolls N --format summary`, which adds the weighted draws, counting,
+// the process and the statistics.
 //   bench_raw_draws ROLLS
-#include "dice_roll.h"
+#include "dice_settings.h"
 #include "random_source.h"
 
 #include <cstdio>
@@ -18,16 +19,12 @@ int main(int argc, char* argv[])
         return 2;
     }
     const unsigned long long rolls = std::strtoull(argv[1], nullptr, 10);
-    const vexel::dice_settings settings;
     vexel::seeded_random random(1);
-    // Summed and printed, so the compiler cannot drop the draws it would otherwise see
-    // are never used.
+    // The generator alone, two numbers for each die of three: what rolling the dice
+    // cannot do without. Summed and printed, so the compiler cannot drop them.
     unsigned long long sum = 0;
-    for (unsigned long long i = 0; i < rolls; ++i) {
-        const vexel::roll rolled = vexel::dice_roll(settings, random);
-        for (const vexel::die_face& face : rolled.dice)
-            sum += face.digit + face.color;
-    }
+    for (unsigned long long i = 0; i < rolls * 2 * vexel::dice_max; ++i)
+        sum += random.step();
     std::printf("%llu rolls, checksum %llu\n", rolls, sum);
     return 0;
 }

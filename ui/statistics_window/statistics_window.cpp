@@ -33,7 +33,9 @@
 namespace
 {
 
-constexpr int chart_period_ms = 100;
+// Charts repaint at most five times a second: the eye follows the bars as well, and
+// painting them costs more than all the counting.
+constexpr int chart_period_ms = 200;
 constexpr int table_period_ms = 1000;
 
 std::size_t kind_index(vexel::table_kind kind)
