@@ -26,10 +26,14 @@ struct roll {
 
 // The entry a uniform r in 0..total-1 falls on: the first whose running total
 // exceeds r, so each entry comes up with probability exactly weight/total and an
-// entry of weight 0 never does. r must lie below the table's total.
+// entry of weight 0 never does.
 template <std::size_t N> int weighted_pick(const weighted_table<N>& table, std::uint64_t r)
 {
-    return table.owner[static_cast<std::size_t>(r)];
+    // Counting the totals at or below r finds that entry without a branch to mispredict.
+    int entry = 0;
+    for (const std::uint32_t running : table.cumulative)
+        entry += running <= r;
+    return entry;
 }
 
 template <std::size_t N, class Source>
