@@ -17,21 +17,11 @@ python=/usr/bin/python3 # the system's, which has python3-pyatspi, as Orca's doe
 
 target=${1:-$here/../../build}
 rounds=${2:-3}
-program=$target
-[ -d "$target" ] && program=$target/bin/vexel
-[ -x "$program" ] || { echo "missing $program: build the target vexel" >&2; exit 1; }
-for tool in Xvfb orca dbus-run-session gsettings xdotool; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/deps.sh installs it)" >&2; exit 1; }
-done
-"$python" -c 'import pyatspi' 2>/dev/null || {
-  echo "python3-pyatspi is missing for $python (scripts/deps.sh installs it)" >&2
-  exit 1
-}
-program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
 
 source "$here/../../scripts/lib/xvfb.sh"
 source "$here/../../scripts/lib/processes.sh"
 source "$here/../../scripts/lib/orca_session.sh"
+program=$(orca_bench_program "$target") || exit 1
 
 cleanup_on_exit --work session_leftovers_end orca_session_marked
 orca_session_prepare "$work" VEXEL_WINDOW_OPENING || exit 1

@@ -44,3 +44,20 @@ orca_session_run() { # orca_session_run COMMAND...
     XDG_RUNTIME_DIR="$work/runtime" PYTHONDONTWRITEBYTECODE=1 \
     dbus-run-session -- "$@"
 }
+
+# orca_bench_program TARGET: the absolute path of the program to measure under Orca,
+# TARGET being a build folder or the program itself, once every tool the measuring
+# needs is there; fails, saying what is missing, otherwise.
+orca_bench_program() {
+  local target=$1 program=$1 tool
+  [ -d "$target" ] && program=$target/bin/vexel
+  [ -x "$program" ] || { echo "missing $program: build the target vexel" >&2; return 1; }
+  for tool in Xvfb orca dbus-run-session gsettings xdotool; do
+    command -v "$tool" >/dev/null || { echo "missing $tool (scripts/deps.sh installs it)" >&2; return 1; }
+  done
+  /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || {
+    echo "python3-pyatspi is missing for /usr/bin/python3 (scripts/deps.sh installs it)" >&2
+    return 1
+  }
+  echo "$(cd "$(dirname "$program")" && pwd)/$(basename "$program")"
+}
