@@ -53,7 +53,7 @@ void csv_write(const vexel::dice_settings& settings, vexel::seeded_random& rando
 {
     RollCsv csv(settings.dice_count());
     csv.header_write(output);
-    rolls_run(total, [&] { return csv.line_write(output, vexel::dice_roll(settings, random)); });
+    rolls_run(total, [&] { return csv.line_roll(output, settings, random); });
 }
 
 void summary_write(const vexel::dice_settings& settings, vexel::seeded_random& random,
@@ -61,7 +61,9 @@ void summary_write(const vexel::dice_settings& settings, vexel::seeded_random& r
 {
     vexel::roll_counts counts;
     rolls_run(total, [&] {
-        counts.add(vexel::dice_roll(settings, random));
+        vexel::dice_roll_each(settings, random, [&counts](int die, vexel::die_face face) {
+            counts.add(die, face.digit, face.color);
+        });
         return true;
     });
     output.append(RollSummary::text(vexel::statistics_report_make(settings, counts))

@@ -5,7 +5,6 @@
 
 RollCsv::RollCsv(int dice_count) : dice_count_(dice_count)
 {
-    number_.back() = '0';
     for (int digit = 0; digit < vexel::face_count; ++digit)
         for (int color = 0; color < vexel::color_count; ++color) {
             const std::string text =

@@ -23,23 +23,22 @@ class RollCsv
     explicit RollCsv(int dice_count);
 
     void header_write(RollOutput& output) const;
-    // False once output has ended.
-    bool line_write(RollOutput& output, const vexel::roll& rolled)
+    // Rolls the dice once and writes its line; false once output has ended.
+    template <class Source>
+    bool line_roll(RollOutput& output, const vexel::dice_settings& settings, Source& source)
     {
         if (!output.reserve(line_max))
             return false;
         number_count_up();
         char* out = output.cursor();
         char* const start = out;
-        const std::size_t number_length = number_.size() - number_start_;
-        std::memcpy(out, number_.data() + number_start_, number_length);
-        out += number_length;
-        for (int d = 1; d <= dice_count_; ++d) {
-            const vexel::die_face face = rolled.die(d);
+        std::memcpy(out, number_.data(), number_.size());
+        out += number_length_;
+        vexel::dice_roll_each(settings, source, [this, &out](int, vexel::die_face face) {
             const piece& text = pieces_[face.digit * vexel::color_count + face.color];
             std::memcpy(out, text.text.data(), piece_capacity);
             out += text.length;
-        }
+        });
         *out++ = '\n';
         output.advance(static_cast<std::size_t>(out - start));
         return true;
@@ -52,24 +51,27 @@ class RollCsv
         std::array<char, piece_capacity> text{};
         std::size_t length = 0;
     };
-    static constexpr std::size_t number_digits = 20;
-    static constexpr std::size_t line_max = number_digits + vexel::dice_max * piece_capacity + 1;
+    // Room for 2^64 - 1, and copied whole at a fixed size like the pieces.
+    static constexpr std::size_t number_capacity = 24;
+    static constexpr std::size_t line_max = number_capacity + vexel::dice_max * piece_capacity + 1;
 
     void number_count_up()
     {
-        std::size_t i = number_.size();
-        while (i > number_start_ && number_[i - 1] == '9')
+        std::size_t i = number_length_;
+        while (i > 0 && number_[i - 1] == '9')
             number_[--i] = '0';
-        if (i == number_start_)
-            number_[--number_start_] = '1';
-        else
+        if (i > 0) {
             ++number_[i - 1];
+        } else {
+            number_[0] = '1';
+            number_[number_length_++] = '0';
+        }
     }
 
     int dice_count_;
     std::array<piece, vexel::face_count * vexel::color_count> pieces_{};
-    // The roll number's digits, right-aligned; it starts as "0" and is counted up
-    // before each line, so the first line is roll 1.
-    std::array<char, number_digits> number_{};
-    std::size_t number_start_ = number_digits - 1;
+    // The roll number as decimal text; it starts as "0" and is counted up before each
+    // line, so the first line is roll 1.
+    std::array<char, number_capacity> number_{'0'};
+    std::size_t number_length_ = 1;
 };

@@ -6,11 +6,20 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 RollOutput::RollOutput(int descriptor, std::size_t capacity)
     : descriptor_(descriptor), buffer_(capacity)
 {
+    // A pipe holds 64 KiB by default, so each buffer would wake the reader a dozen
+    // times; one that holds a whole buffer passes it in one go. Best effort: the
+    // system may cap the size, and a pipe of any size works.
+    struct stat status = {};
+    if (::fstat(descriptor_, &status) == 0 && S_ISFIFO(status.st_mode))
+        ::fcntl(descriptor_, F_SETPIPE_SZ,
+                static_cast<int>(std::min<std::size_t>(capacity, 1 << 20)));
 }
 
 void RollOutput::append(std::string_view text)

@@ -26,14 +26,10 @@ struct roll {
 
 // The entry a uniform r in 0..total-1 falls on: the first whose running total
 // exceeds r, so each entry comes up with probability exactly weight/total and an
-// entry of weight 0 never does.
+// entry of weight 0 never does. r must lie below the table's total.
 template <std::size_t N> int weighted_pick(const weighted_table<N>& table, std::uint64_t r)
 {
-    // Counting the totals at or below r finds that entry without a branch to mispredict.
-    int entry = 0;
-    for (const std::uint32_t running : table.cumulative)
-        entry += running <= r;
-    return entry;
+    return table.owner[static_cast<std::size_t>(r)];
 }
 
 template <std::size_t N, class Source>
@@ -42,17 +38,28 @@ int weighted_draw(const weighted_table<N>& table, Source& source)
     return weighted_pick(table, uniform_below(source, table.total()));
 }
 
-// Rolls dice 1..dice_count: for each die a digit, then a colour. The same settings
-// and the same numbers from the source give the same roll everywhere.
+// Rolls dice 1..dice_count: for each die a digit, then a colour, handed to
+// each_die(die, face) as it comes. The same settings and the same numbers from the
+// source give the same faces everywhere. Loops that only count the faces take them
+// here rather than from a roll value, which they would write and read straight back.
+template <class Source, class EachDie>
+void dice_roll_each(const dice_settings& settings, Source& source, EachDie&& each_die)
+{
+    const int dice_count = settings.dice_count();
+    for (int d = 1; d <= dice_count; ++d) {
+        die_face face;
+        face.digit = static_cast<std::uint8_t>(weighted_draw(settings.faces(d), source));
+        face.color = static_cast<std::uint8_t>(weighted_draw(settings.colors(d), source));
+        each_die(d, face);
+    }
+}
+
 template <class Source> roll dice_roll(const dice_settings& settings, Source& source)
 {
     roll result;
     result.dice_count = settings.dice_count();
-    for (int d = 1; d <= result.dice_count; ++d) {
-        die_face& face = result.dice[die_index(d)];
-        face.digit = static_cast<std::uint8_t>(weighted_draw(settings.faces(d), source));
-        face.color = static_cast<std::uint8_t>(weighted_draw(settings.colors(d), source));
-    }
+    dice_roll_each(settings, source,
+                   [&result](int die, die_face face) { result.dice[die_index(die)] = face; });
     return result;
 }
 

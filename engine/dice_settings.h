@@ -77,16 +77,30 @@ inline constexpr std::array<std::string_view, color_count> color_keys = {
 // weights change. Running totals are 32-bit: 10 weights of up to 100 cannot reach
 // their limit, and the draw compares them against 32-bit values.
 template <std::size_t N> struct weighted_table {
+    // The largest total a table can have: every weight at its largest.
+    static constexpr std::size_t total_max = N * weight_max;
+
     std::array<std::int16_t, N> weights{};
     std::array<std::uint32_t, N> cumulative{};
+    // owner[r] is the entry that the r-th of the total's equally likely units falls
+    // on, for r below the total: the draw looks its result up rather than searching
+    // the running totals, which halves its cost beside the generator. Signed on
+    // purpose: an array of unsigned char makes the whole settings value raw storage to
+    // GCC 12, which then moved reads of a copied value ahead of the copy itself.
+    std::array<std::int8_t, total_max> owner{};
 
     std::uint32_t total() const { return cumulative.back(); }
     void weights_set(const std::array<std::int16_t, N>& new_weights)
     {
         weights = new_weights;
         std::uint32_t sum = 0;
-        for (std::size_t i = 0; i < N; ++i)
+        std::size_t unit = 0;
+        owner.fill(0);
+        for (std::size_t i = 0; i < N; ++i) {
             cumulative[i] = sum += static_cast<std::uint32_t>(weights[i]);
+            for (; unit < sum && unit < total_max; ++unit)
+                owner[unit] = static_cast<std::int8_t>(i);
+        }
     }
     friend bool operator==(const weighted_table&, const weighted_table&) = default;
 };

@@ -277,17 +277,26 @@ void roll_counts::reset()
 
 std::uint64_t roll_counts::draws(int die) const
 {
-    return draws_[checked_die(die)];
+    const auto& pairs = pairs_[checked_die(die)];
+    return std::accumulate(pairs.begin(), pairs.end(), std::uint64_t{0});
 }
 
-const roll_counts::digit_counts& roll_counts::digits(int die) const
+roll_counts::digit_counts roll_counts::digits(int die) const
 {
-    return digits_[checked_die(die)];
+    const auto& pairs = pairs_[checked_die(die)];
+    digit_counts counts{};
+    for (std::size_t i = 0; i < pairs.size(); ++i)
+        counts[i / color_count] += pairs[i];
+    return counts;
 }
 
-const roll_counts::color_counts& roll_counts::colors(int die) const
+roll_counts::color_counts roll_counts::colors(int die) const
 {
-    return colors_[checked_die(die)];
+    const auto& pairs = pairs_[checked_die(die)];
+    color_counts counts{};
+    for (std::size_t i = 0; i < pairs.size(); ++i)
+        counts[i % color_count] += pairs[i];
+    return counts;
 }
 
 namespace

@@ -120,10 +120,8 @@ class roll_counts
         if (die < 1 || die > dice_max || digit < 0 || digit >= face_count || color < 0 ||
             color >= color_count)
             out_of_range_throw();
-        const auto d = static_cast<std::size_t>(die - 1);
-        ++digits_[d][static_cast<std::size_t>(digit)];
-        ++colors_[d][static_cast<std::size_t>(color)];
-        ++draws_[d];
+        ++pairs_[static_cast<std::size_t>(die - 1)]
+                [static_cast<std::size_t>(digit * color_count + color)];
     }
     // Every die of the roll, 1..its dice count.
     void add(const roll& rolled)
@@ -136,15 +134,15 @@ class roll_counts
     // Every roll draws die 1, so its draws are the number of rolls.
     std::uint64_t rolls() const { return draws(1); }
     std::uint64_t draws(int die) const;
-    const digit_counts& digits(int die) const;
-    const color_counts& colors(int die) const;
+    digit_counts digits(int die) const;
+    color_counts colors(int die) const;
 
   private:
     [[noreturn]] static void out_of_range_throw();
 
-    std::array<digit_counts, dice_max> digits_{};
-    std::array<color_counts, dice_max> colors_{};
-    std::array<std::uint64_t, dice_max> draws_{};
+    // Each draw is counted once, under its digit and colour together: one count to
+    // raise a draw rather than three, and the digit and colour counts are its sums.
+    std::array<std::array<std::uint64_t, face_count * color_count>, dice_max> pairs_{};
 };
 
 enum class table_kind { digits, colors };

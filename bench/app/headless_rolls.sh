@@ -8,7 +8,8 @@
 #   the summary against the bare engine's raw numbers, as many as the draws
 #   (bench_raw_draws),
 #   CSV through a pipe: rolls and megabytes a second, and its time split into the
-#   drawing (the summary's time) and the formatting (the rest).
+#   drawing (the summary's time), the formatting (CSV into /dev/null, less the
+#   drawing) and the pipe (the rest: the kernel's copy and the reader's turn).
 #   bench/app/headless_rolls.sh BUILD_DIR [ROLLS]
 set -uo pipefail
 build=$1
@@ -32,6 +33,7 @@ fastest() {
 
 summary=$(fastest "'$vexel' --rolls $rolls --seed 1 --format summary")
 csv=$(fastest "'$vexel' --rolls $rolls --seed 1 | cat >/dev/null")
+formatted=$(fastest "'$vexel' --rolls $rolls --seed 1 >/dev/null")
 engine=$(fastest "'$raw' $rolls")
 numpy=""
 for _ in 1 2 3; do
@@ -42,10 +44,12 @@ bytes=$("$vexel" --rolls "$rolls" --seed 1 | wc -c)
 
 echo "summary of $rolls rolls: $summary s; csv: $csv s ($bytes bytes); bare engine: $engine s;" \
   "numpy choice of $((rolls * 6)) values: ${numpy:-failed} s"
-awk -v s="$summary" -v c="$csv" -v e="$engine" -v n="$numpy" -v r="$rolls" -v b="$bytes" 'BEGIN {
+awk -v s="$summary" -v c="$csv" -v f="$formatted" -v e="$engine" -v n="$numpy" -v r="$rolls" -v b="$bytes" 'BEGIN {
   if (n != "") printf "summary against numpy choice: vexel / numpy ratio %.3fx\n", s / n
   printf "summary against the bare engine: ratio %.3fx\n", s / e
-  format = c - s; if (format < 0) format = 0
+  format = f - s; if (format < 0) format = 0
+  pipe = c - f; if (pipe < 0) pipe = 0
   printf "csv into a pipe: %.0f rolls/s, %.1f MB/s\n", r / c, b / c / 1e6
+  printf "csv time: drawing %.3f s, formatting %.3f s, the pipe %.3f s\n", s, format, pipe
   printf "csv formatting against drawing: %.3f s / %.3f s, ratio %.3fx\n", format, s, format / s
 }'

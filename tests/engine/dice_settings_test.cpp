@@ -141,6 +141,50 @@ TEST(DiceSettings, same_dice_ignores_the_interval_alone)
     EXPECT_FALSE(settings.same_dice(loaded));
 }
 
+namespace
+{
+// The shape in which the settings dialog edits a copy: a copy made in one function,
+// changed in a lambda it calls, which reads the copy's tables first.
+template <class Edit> dice_settings edited_copy(const dice_settings& original, Edit edit)
+{
+    dice_settings copy = original;
+    edit(copy);
+    return copy;
+}
+
+class CopyEdit : public testing::TestWithParam<bool>
+{
+};
+} // namespace
+
+TEST_P(CopyEdit, reads_the_weights_the_copy_was_made_with)
+{
+    const bool edit_faces = GetParam();
+    const dice_settings original;
+    face_table faces_read{};
+    color_table colors_read{};
+    const dice_settings edited = edited_copy(original, [&](dice_settings& copy) {
+        face_table faces = copy.face_weights(1);
+        color_table colors = copy.color_weights(1);
+        faces_read = faces;
+        colors_read = colors;
+        if (edit_faces) {
+            faces[0] = 1;
+            EXPECT_TRUE(copy.face_weights_set(1, faces));
+        } else {
+            colors[2] = 1;
+            EXPECT_TRUE(copy.color_weights_set(1, colors));
+        }
+    });
+    EXPECT_EQ(faces_read, original.face_weights(1));
+    EXPECT_EQ(colors_read, original.color_weights(1));
+    EXPECT_EQ(edited.faces(1).total() + edited.colors(1).total(),
+              original.faces(1).total() + original.colors(1).total() + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, CopyEdit, testing::Bool(),
+                         [](const auto& info) { return info.param ? "digits" : "colours"; });
+
 // The limits the program relies on, each tested at its edges.
 struct limit_case {
     const char* name;
