@@ -15,7 +15,7 @@
 #   - on a 1280 x 800 screen at --scale 1, 2 and 3, on 2560 x 1600 at Xft.dpi 192
 #     and on 1366 x 768 at Xft.dpi 144, where Qt doubles or halves again its pixels;
 #     xfwm4, the third manager, on the first and the fourth of those only, to keep
-#     the test quick.
+#     the test quick; the three managers run side by side, each on its own servers.
 # A window's frame is its client area plus _NET_FRAME_EXTENTS; the work area is the
 # root window's _NET_WORKAREA. The size hints of the fixed windows must say a fixed
 # size and no negative base size or resize step, which some managers misread.
@@ -278,13 +278,30 @@ cases=(
   "2560x1600 192 1"
   "1366x768 144 1"
 )
-for manager in "${managers[@]}"; do
+# Each window manager on X servers of its own, all three at once: the cases of one
+# manager run one after another, and their report is printed whole, in order.
+manager_cases() { # manager_cases MANAGER: exits with the number of failures
+  local manager=$1 row rows
+  pids=()
+  trap pids_stop EXIT
+  failures=0
   rows=("${cases[@]}")
   [ "$manager" != xfwm4 ] || rows=("${cases[0]}" "${cases[3]}")
   for row in "${rows[@]}"; do
     # shellcheck disable=SC2086 # three words
     run_case "$manager" $row
   done
+  exit "$failures"
+}
+runners=()
+for manager in "${managers[@]}"; do
+  (manager_cases "$manager") >"$work/report-$manager" 2>&1 &
+  runners+=($!)
+done
+for i in "${!managers[@]}"; do
+  wait "${runners[i]}"
+  failures=$((failures + $?))
+  cat "$work/report-${managers[i]}"
 done
 
 # Wayland, under weston's headless back end: the compositor alone knows where a
