@@ -4,9 +4,9 @@
 
 # Checks the formatting rule (scripts/format.sh --check), builds everything and runs
 # every test twice: once as built for release, once under AddressSanitizer,
-# LeakSanitizer and UndefinedBehaviorSanitizer. In between, the parameter-file
-# reader is fuzzed for a minute (FUZZ_SECONDS to change that, 0 to skip); its full
-# log stays in build-fuzz/fuzz.log.
+# LeakSanitizer and UndefinedBehaviorSanitizer. Beside the first run, the
+# parameter-file reader is fuzzed for a minute (FUZZ_SECONDS to change that, 0 to
+# skip); its full log stays in build-fuzz/fuzz.log.
 #
 # A C++ file out of format fails the command, listing the files first and again at
 # the end; the build and the tests still run, so that it hides none of their results.
@@ -46,14 +46,23 @@ suite() { # suite BUILD_DIR: runs its tests, then checks both guards
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j "$jobs"
-suite build
 
+# The fuzzer keeps one core busy for its minute while the release suite runs: that
+# suite mostly waits on its X servers, screen readers and window managers.
 fuzz_seconds=${FUZZ_SECONDS:-60}
+fuzz_pid=""
 if [ "$fuzz_seconds" -gt 0 ]; then
   mkdir -p build-fuzz
   # Only an input written after this stamp is a find of this run.
   touch build-fuzz/fuzz.started
-  if scripts/fuzz.sh "$fuzz_seconds" >build-fuzz/fuzz.log 2>&1; then
+  scripts/fuzz.sh "$fuzz_seconds" >build-fuzz/fuzz.log 2>&1 &
+  fuzz_pid=$!
+fi
+suite_status=0
+suite build || suite_status=$?
+
+if [ -n "$fuzz_pid" ]; then
+  if wait "$fuzz_pid"; then
     echo "fuzzing: ${fuzz_seconds} s, $(grep -o 'stat::number_of_executed_units: *[0-9]*' build-fuzz/fuzz.log | grep -o '[0-9]*$') inputs, nothing found"
   else
     tail -n 40 build-fuzz/fuzz.log
@@ -68,14 +77,16 @@ if [ "$fuzz_seconds" -gt 0 ]; then
     exit 1
   fi
 fi
+[ "$suite_status" -eq 0 ] || exit "$suite_status"
 command_guard_check
 
 # Line tables only (-g1): full debug information for every Qt header a file includes
 # was a large part of this build's compile and link time, and a report still names
-# the file and line of every frame. -O1, as AddressSanitizer's documentation advises,
-# costs little more to compile than -O0 once the debug information is that small.
+# the file and line of every frame. -O0: the sanitizers find the same faults, and
+# this build compiles in two thirds of the time it takes at -O1; the suite, which
+# mostly waits on windows, hardly runs slower.
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEXEL_SANITIZE=ON \
-  -DVEXEL_BENCH=OFF "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" >/dev/null
+  -DVEXEL_BENCH=OFF "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g1" >/dev/null
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 suite build-sanitize
 
