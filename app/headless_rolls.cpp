@@ -60,11 +60,8 @@ void summary_write(const vexel::dice_settings& settings, vexel::seeded_random& r
                    std::uint64_t total, RollOutput& output)
 {
     vexel::roll_counts counts;
-    // A copy of the generator that no other code can see, so its state stays in
-    // registers through the loop instead of going back to memory at every draw.
-    vexel::seeded_random generator = random;
     rolls_run(total, [&] {
-        vexel::dice_roll_each(settings, generator, [&counts](int die, vexel::die_face face) {
+        vexel::dice_roll_each(settings, random, [&counts](int die, vexel::die_face face) {
             counts.add(die, face.digit, face.color);
         });
         return true;
