@@ -73,9 +73,9 @@ inline constexpr std::array<std::string_view, color_count> color_names = {
 inline constexpr std::array<std::string_view, color_count> color_keys = {
     "standard", "red", "yellow", "green", "cyan", "blue", "magenta", "white"};
 
-// A table of weights with the running totals the draw searches, rebuilt whenever the
-// weights change. Running totals are 32-bit: 10 weights of up to 100 cannot reach
-// their limit, and the draw compares them against 32-bit values.
+// A table of weights with its running totals and the draw's lookup table, both rebuilt
+// whenever the weights change. Running totals are 32-bit: 10 weights of up to 100
+// cannot reach their limit.
 template <std::size_t N> struct weighted_table {
     // The largest total a table can have: every weight at its largest.
     static constexpr std::size_t total_max = N * weight_max;

@@ -185,6 +185,24 @@ window_close() { # window_close ID: closes it as its close box does, and waits
   done
 }
 
+# opened_check CASE NAME TITLE KIND PLACE KEYS...: chooses the entry of the ファイル
+# menu that KEYS reach in the main window of process $app ($main), then checks the
+# window of the program titled TITLE (an extended regular expression) as
+# check_window does for KIND (fixed or any) and, when PLACE is beside, that it lies
+# beside the main window; then closes it.
+opened_check() {
+  local case=$1 name=$2 title=$3 kind=$4 place=$5 window
+  shift 5
+  menu_choose "$main" "$@"
+  if window=$(own_window "$app" "$title" "$main"); then
+    check_window "$case" "$name" "$window" "$kind"
+    [ "$place" != beside ] || check_beside "$case" "$name"
+    window_close "$window"
+  else
+    fail "$case: the $name did not open"
+  fi
+}
+
 # run_case MANAGER SCREEN DPI SCALE
 run_case() {
   local manager=$1 screen=$2 dpi=$3 scale=$4
@@ -221,44 +239,11 @@ run_case() {
   if main=$(own_window "$app" "^VEXEL\$"); then
     check_window "$case" "main window" "$main" any
     local main_frame=("${frame[@]}")
-    local window
-    menu_choose "$main" Down Return
-    if window=$(own_window "$app" "^設定\$"); then
-      check_window "$case" "settings dialog" "$window" fixed
-      window_close "$window"
-    else
-      fail "$case: the settings dialog did not open"
-    fi
-    menu_choose "$main" Right Up Return
-    if window=$(own_window "$app" "^バージョン情報\$"); then
-      check_window "$case" "version window" "$window" fixed
-      window_close "$window"
-    else
-      fail "$case: the version window did not open"
-    fi
-    menu_choose "$main" Right Up Up Return
-    if window=$(own_window "$app" "^VEXEL ヘルプ\$"); then
-      check_window "$case" "help window" "$window" any
-      check_beside "$case" "help window"
-      window_close "$window"
-    else
-      fail "$case: the help window did not open"
-    fi
-    menu_choose "$main" Down Down Return
-    if window=$(own_window "$app" "^統計\$"); then
-      check_window "$case" "statistics window" "$window" any
-      check_beside "$case" "statistics window"
-      window_close "$window"
-    else
-      fail "$case: the statistics window did not open"
-    fi
-    menu_choose "$main" Down Down Down Return
-    if window=$(own_window "$app" . "$main"); then
-      check_window "$case" "open-file dialog" "$window" any
-      window_close "$window"
-    else
-      fail "$case: the open-file dialog did not open"
-    fi
+    opened_check "$case" "settings dialog" "^設定\$" fixed any Down Return
+    opened_check "$case" "version window" "^バージョン情報\$" fixed any Right Up Return
+    opened_check "$case" "help window" "^VEXEL ヘルプ\$" any beside Right Up Up Return
+    opened_check "$case" "statistics window" "^統計\$" any beside Down Down Return
+    opened_check "$case" "open-file dialog" . any any Down Down Down Return
   else
     fail "$case: no main window"
   fi
