@@ -29,9 +29,7 @@ source "$here/../../scripts/lib/xvfb.sh"
 source "$here/../../scripts/lib/processes.sh"
 
 command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
-for tool in xdotool xwininfo xprop xrdb dbus-daemon; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
-done
+commands_present xdotool xwininfo xprop xrdb dbus-daemon || exit 1
 managers=()
 command -v jwm >/dev/null && managers+=(jwm)
 command -v openbox >/dev/null && managers+=(openbox)
