@@ -343,8 +343,23 @@ def check_settings_dialog(app, frame, events):
 
     for caption in ("DICE1(値)", "DICE2(値)", "DICE3(値)",
                     "DICE1(背景色)", "DICE2(背景色)", "DICE3(背景色)"):
-        group = find(dialog, "panel", caption)
-        check(group is not None and sensitive(group), f'a usable group named "{caption}"')
+        table = find(dialog, "table", caption)
+        check(table is not None and sensitive(table), f'a usable table named "{caption}"')
+    # A weight table is walked by row and column: a row a weight, its controls across.
+    table = find(dialog, "table", "DICE2(値)")
+    if table is not None:
+        grid = table.queryTable()
+        check((grid.nRows, grid.nColumns) == (10, 5), "the faces table has 10 rows of 5 cells")
+        cell = grid.getAccessibleAt(7, 1)
+        check(cell is not None and cell.get_role_name() == "slider"
+              and cell.get_name() == "ダイス2の目 7",
+              'row 7, column 1 of "DICE2(値)" is the slider "ダイス2の目 7"')
+        index = grid.getIndexAt(7, 1)
+        check((grid.getRowAtIndex(index), grid.getColumnAtIndex(index)) == (7, 1),
+              "the slider tells its row and column")
+        check(grid.getColumnHeader(4) is not None
+              and grid.getColumnHeader(4).get_name() == "確率",
+              'the share column is headed "確率"')
     for caption in ("微調整", "設定値", "確率"):
         check(find(dialog, "label", caption) is not None, f'a column header "{caption}"')
 

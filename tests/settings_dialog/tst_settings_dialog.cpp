@@ -9,6 +9,8 @@
 #include "settings_dialog.h"
 
 #include <QAccessible>
+#include <QAccessibleTableCellInterface>
+#include <QAccessibleTableInterface>
 #include <QAccessibleValueInterface>
 #include <QGroupBox>
 #include <QLabel>
@@ -381,6 +383,69 @@ class TestSettingsDialog : public QObject
         QCOMPARE(description(3), QStringLiteral("15.1パーセント"));
         QCOMPARE(description(0), QStringLiteral("9.4パーセント"));
         QCOMPARE(description(9), QStringLiteral("9.4パーセント"));
+    }
+
+    void screen_readers_walk_each_weight_table_by_row_and_column_data()
+    {
+        QTest::addColumn<QString>("stem");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("third_key");
+        QTest::addRow("faces") << "die_1_faces"
+                               << "DICE1(値)" << 10 << "３";
+        QTest::addRow("colours") << "die_3_colors"
+                                 << "DICE3(背景色)" << 8 << "緑";
+    }
+    void screen_readers_walk_each_weight_table_by_row_and_column()
+    {
+        QFETCH(QString, stem);
+        QFETCH(QString, caption);
+        QFETCH(int, rows);
+        QFETCH(QString, third_key);
+        const SettingsDialog& dialog = open();
+        QAccessibleInterface* const table =
+            QAccessible::queryAccessibleInterface(find<QWidget>(dialog, stem));
+        QCOMPARE(table->role(), QAccessible::Table);
+        QCOMPARE(table->text(QAccessible::Name), caption);
+        QAccessibleTableInterface* const grid = table->tableInterface();
+        QVERIFY(grid);
+        QCOMPARE(grid->rowCount(), rows);
+        QCOMPARE(grid->columnCount(), 5);
+
+        // A row's cells are its controls, left to right, each knowing its place.
+        const std::array<QString, 5> columns = {"_key", "_slider", "_fine", "_value", "_share"};
+        for (int c = 0; c < 5; ++c) {
+            QAccessibleInterface* const cell = grid->cellAt(3, c);
+            QCOMPARE(cell->object(), find<QWidget>(dialog, element(stem + columns[c], 3)));
+            QAccessibleTableCellInterface* const place = cell->tableCellInterface();
+            QVERIFY(place);
+            QCOMPARE(place->rowIndex(), 3);
+            QCOMPARE(place->columnIndex(), c);
+            QCOMPARE(place->table(), table);
+        }
+        // The key heads its row; the headers above the frame head their columns.
+        QCOMPARE(grid->rowDescription(3), third_key);
+        QCOMPARE(grid->cellAt(3, 1)->tableCellInterface()->rowHeaderCells(),
+                 QList{grid->cellAt(3, 0)});
+        QCOMPARE(grid->columnDescription(4), QStringLiteral("確率"));
+        QCOMPARE(grid->cellAt(0, 3)->tableCellInterface()->columnHeaderCells().at(0)->object(),
+                 find<QWidget>(dialog, stem + "_value_header"));
+        QVERIFY(grid->cellAt(0, 1)->tableCellInterface()->columnHeaderCells().isEmpty());
+        QCOMPARE(grid->cellAt(rows, 0), nullptr);
+        QCOMPARE(grid->cellAt(0, 5), nullptr);
+
+        // AT-SPI asks a cell's row and column by its index among the table's children.
+        QCOMPARE(table->childCount(), rows * 5);
+        for (int i = 0; i < table->childCount(); ++i) {
+            QAccessibleTableCellInterface* const place = table->child(i)->tableCellInterface();
+            QVERIFY2(place, qPrintable(QString::number(i)));
+            QCOMPARE(grid->cellAt(place->rowIndex(), place->columnIndex()), table->child(i));
+        }
+        // A control elsewhere in the dialog is no cell.
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(find<QWidget>(dialog, stem + "_share_header"))
+                ->tableCellInterface(),
+            nullptr);
     }
 
     void weight_controls_read_and_take_values_as_qt_controls_do()

@@ -26,6 +26,7 @@ class WeightRow
     // with index as their element index: "die_2_colors_slider(5)", "die_2_colors_share(5)".
     WeightRow(QWidget* frame, int die, WeightKind kind, int index);
 
+    QLabel* key() const { return key_; }
     SpokenSlider* slider() const { return slider_; }
     SpokenScrollBar* fine_bar() const { return fine_; }
     QLabel* value_label() const { return value_; }

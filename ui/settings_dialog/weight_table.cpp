@@ -38,7 +38,7 @@ QString share_text(int weight, int total)
 } // namespace
 
 WeightTable::WeightTable(int die, WeightKind kind, QWidget* dialog)
-    : QGroupBox(weight_table_caption(die, kind), dialog)
+    : TableFrame(weight_table_caption(die, kind), dialog)
 {
     setObjectName(weight_table_stem(die, kind));
     setGeometry(frame_rect(die, kind));
@@ -47,6 +47,8 @@ WeightTable::WeightTable(int die, WeightKind kind, QWidget* dialog)
     rows_.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         const WeightRow& row = rows_.emplace_back(this, die, kind, i);
+        table_row_append(
+            {row.key(), row.slider(), row.fine_bar(), row.value_label(), row.share_label()});
         // Both controls of the row are described by its share, as its 確率 column shows it.
         const Describe describe = [share = row.share_label()] {
             return share_description(share->text());
@@ -69,21 +71,23 @@ void WeightTable::headers_create(QWidget* dialog, int die, WeightKind kind)
     struct header {
         const char* text;
         const char* name;
+        int column;
         int left;
         int width;
     };
     // Each reaches a little past its column where the next one leaves room (over the
     // slider's end, to the frame's edge), for the longer English words.
     constexpr std::array<header, 3> headers = {
-        header{QT_TR_NOOP("微調整"), "_fine_header", 1620, 900},
-        header{QT_TR_NOOP("設定値"), "_value_header", 2520, 630},
-        header{QT_TR_NOOP("確率"), "_share_header", 3150, 705}};
+        header{QT_TR_NOOP("微調整"), "_fine_header", 2, 1620, 900},
+        header{QT_TR_NOOP("設定値"), "_value_header", 3, 2520, 630},
+        header{QT_TR_NOOP("確率"), "_share_header", 4, 3150, 705}};
     for (const header& h : headers) {
         auto* const label = new QLabel(tr(h.text), dialog);
         label->setObjectName(weight_table_stem(die, kind) + QLatin1String(h.name));
         label->setAlignment(Qt::AlignCenter);
         label->setGeometry(
             QRect(pos() + QPoint(twips(h.left), twips(240)), QSize(twips(h.width), twips(255))));
+        column_header_set(h.column, label);
     }
 }
 

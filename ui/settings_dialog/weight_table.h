@@ -3,15 +3,17 @@
 
 #pragma once
 
+#include "table_frame.h"
 #include "weight_kind.h"
 #include "weight_row.h"
 
-#include <QGroupBox>
 #include <cstdint>
 #include <vector>
 
 // One of the dialog's six weight tables (a die's faces or its colours), in its
 // own captioned frame: the frame is this widget, named "die_1_faces", "die_2_colors", ...
+// A screen reader meets it as a table, a row a weight and a column for each of the
+// row's controls, headed by the column headers above the frame.
 //
 // A row's slider and fine bar follow each other purely through Qt's synchronous
 // valueChanged: the change handler sets both controls, and each notifies only if
@@ -23,7 +25,7 @@
 // screen reader says the weight and the share when either takes the keyboard; when
 // the user moves one, the table asks for the new weight and share to be announced, and Qt
 // does not pass the bare new value on (spoken_value.h).
-class WeightTable : public QGroupBox
+class WeightTable : public TableFrame
 {
     Q_OBJECT
 

@@ -3,6 +3,8 @@
 
 #include "spoken_value.h"
 
+#include "table_cell.h"
+
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
@@ -21,12 +23,15 @@ const Describe* describe_of(QObject* object)
     return nullptr;
 }
 
-// What Qt's own slider and scroll bar interfaces say, but the description.
-class SpokenValueInterface : public QAccessibleWidget, public QAccessibleValueInterface
+// What Qt's own slider and scroll bar interfaces say, but the description; and the
+// control's place when it stands in a table.
+class SpokenValueInterface : public QAccessibleWidget,
+                             public QAccessibleValueInterface,
+                             public TableCell
 {
   public:
     SpokenValueInterface(QAbstractSlider* control, QAccessible::Role role)
-        : QAccessibleWidget(control, role)
+        : QAccessibleWidget(control, role), TableCell(control)
     {
     }
 
@@ -34,6 +39,8 @@ class SpokenValueInterface : public QAccessibleWidget, public QAccessibleValueIn
     {
         if (type == QAccessible::ValueInterface)
             return static_cast<QAccessibleValueInterface*>(this);
+        if (type == QAccessible::TableCellInterface && is_cell())
+            return static_cast<QAccessibleTableCellInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
