@@ -9,6 +9,8 @@
 // Windows read and write the settings and paint rolls; nothing here knows a widget
 // exists, so the whole engine builds and is tested with the standard library alone.
 
+#include "random_source.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -88,6 +90,8 @@ template <std::size_t N> struct weighted_table {
     // purpose: an array of unsigned char makes the whole settings value raw storage to
     // GCC 12, which then moved reads of a copied value ahead of the copy itself.
     std::array<std::int8_t, total_max> owner{};
+    // uniform_threshold(total()), kept with the lookup table so a draw need not divide.
+    std::uint64_t threshold = 0;
 
     std::uint32_t total() const { return cumulative.back(); }
     void weights_set(const std::array<std::int16_t, N>& new_weights)
@@ -101,6 +105,7 @@ template <std::size_t N> struct weighted_table {
             for (; unit < sum && unit < total_max; ++unit)
                 owner[unit] = static_cast<std::int8_t>(i);
         }
+        threshold = sum > 0 ? uniform_threshold(sum) : 0;
     }
     friend bool operator==(const weighted_table&, const weighted_table&) = default;
 };
