@@ -61,9 +61,7 @@ void summary_write(const vexel::dice_settings& settings, vexel::seeded_random& r
 {
     vexel::roll_counts counts;
     rolls_run(total, [&] {
-        vexel::dice_roll_each(settings, random, [&counts](int die, vexel::die_face face) {
-            counts.add(die, face.digit, face.color);
-        });
+        counts.roll_add(settings, random);
         return true;
     });
     output.append(RollSummary::text(vexel::statistics_report_make(settings, counts))
