@@ -39,10 +39,12 @@ template <class Roll> bool rolls_run(std::uint64_t total, Roll&& roll)
 {
     RollProgress progress(total);
     for (std::uint64_t done = 0; done < total;) {
-        const std::uint64_t stop = std::min(total, done + RollProgress::check_every);
-        for (; done < stop; ++done)
+        const std::uint64_t stretch = std::min(total - done, RollProgress::check_every);
+        // Counted down: one register fewer in the loop the dice are rolled in.
+        for (std::uint64_t left = stretch; left > 0; --left)
             if (!roll())
                 return false;
+        done += stretch;
         progress.update(done);
     }
     return true;
