@@ -129,10 +129,13 @@ class dice_settings
 
     int dice_count() const { return dice_count_; }
     int interval_ms() const { return interval_ms_; }
-    const face_table& face_weights(int die) const { return faces_[die_index(die)].weights; }
-    const color_table& color_weights(int die) const { return colors_[die_index(die)].weights; }
-    const weighted_table<face_count>& faces(int die) const { return faces_[die_index(die)]; }
-    const weighted_table<color_count>& colors(int die) const { return colors_[die_index(die)]; }
+    const face_table& face_weights(int die) const { return faces(die).weights; }
+    const color_table& color_weights(int die) const { return colors(die).weights; }
+    const weighted_table<face_count>& faces(int die) const { return dice_[die_index(die)].faces; }
+    const weighted_table<color_count>& colors(int die) const
+    {
+        return dice_[die_index(die)].colors;
+    }
 
     // Each setter changes the value and returns true, or leaves it as it was and
     // returns false when the new value would break a limit (die outside 1..3 too).
@@ -149,8 +152,14 @@ class dice_settings
   private:
     int dice_count_ = standard_dice_count;
     int interval_ms_ = standard_interval_ms;
-    std::array<weighted_table<face_count>, dice_max> faces_{};
-    std::array<weighted_table<color_count>, dice_max> colors_{};
+    // A die's two tables side by side, which the roll reads one after the other: a
+    // loop over the dice then reaches both from one place.
+    struct die_tables {
+        weighted_table<face_count> faces;
+        weighted_table<color_count> colors;
+        friend bool operator==(const die_tables&, const die_tables&) = default;
+    };
+    std::array<die_tables, dice_max> dice_{};
 };
 
 } // namespace vexel
