@@ -135,8 +135,7 @@ class roll_counts
     template <class Source> void roll_add(const dice_settings& settings, Source& source)
     {
         dice_roll_each(settings, source, [this](int die, die_face face) {
-            ++pairs_[die_index(die)]
-                    [static_cast<std::size_t>(face.digit * color_count + face.color)];
+            ++pairs_[die_index(die)][std::size_t{face.digit} * color_count + face.color];
         });
     }
     void reset();
