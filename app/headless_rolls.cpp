@@ -39,10 +39,12 @@ template <class Roll> bool rolls_run(std::uint64_t total, Roll&& roll)
 {
     RollProgress progress(total);
     for (std::uint64_t done = 0; done < total;) {
-        const std::uint64_t stop = std::min(total, done + RollProgress::check_every);
-        for (; done < stop; ++done)
+        const std::uint64_t stretch = std::min(total - done, RollProgress::check_every);
+        // Counted down: one register fewer in the loop the dice are rolled in.
+        for (std::uint64_t left = stretch; left > 0; --left)
             if (!roll())
                 return false;
+        done += stretch;
         progress.update(done);
     }
     return true;
@@ -61,9 +63,7 @@ void summary_write(const vexel::dice_settings& settings, vexel::seeded_random& r
 {
     vexel::roll_counts counts;
     rolls_run(total, [&] {
-        vexel::dice_roll_each(settings, random, [&counts](int die, vexel::die_face face) {
-            counts.add(die, face.digit, face.color);
-        });
+        counts.roll_add(settings, random);
         return true;
     });
     output.append(RollSummary::text(vexel::statistics_report_make(settings, counts))

@@ -35,7 +35,7 @@ template <std::size_t N> int weighted_pick(const weighted_table<N>& table, std::
 template <std::size_t N, class Source>
 int weighted_draw(const weighted_table<N>& table, Source& source)
 {
-    return weighted_pick(table, uniform_below(source, table.total()));
+    return weighted_pick(table, uniform_below(source, table.total(), table.threshold));
 }
 
 // Rolls dice 1..dice_count: for each die a digit, then a colour, handed to

@@ -50,8 +50,9 @@ template <std::size_t N> std::array<std::int16_t, N> standard_table(std::int16_t
 dice_settings::dice_settings()
 {
     for (int die = 1; die <= dice_max; ++die) {
-        faces_[die_index(die)].weights_set(standard_table<face_count>(standard_face_weight));
-        colors_[die_index(die)].weights_set(standard_table<color_count>(standard_color_weight));
+        dice_[die_index(die)].faces.weights_set(standard_table<face_count>(standard_face_weight));
+        dice_[die_index(die)].colors.weights_set(
+            standard_table<color_count>(standard_color_weight));
     }
 }
 
@@ -89,14 +90,13 @@ namespace
 {
 
 template <std::size_t N>
-bool table_set(std::array<weighted_table<N>, dice_max>& tables, int die,
-               const std::array<std::int16_t, N>& weights)
+bool table_set(weighted_table<N>& table, const std::array<std::int16_t, N>& weights)
 {
-    if (!dice_count_in_range(die) || !weights_usable(weights))
+    if (!weights_usable(weights))
         return false;
     // Setting the weights a table already has leaves its running totals alone.
-    if (tables[die_index(die)].weights != weights)
-        tables[die_index(die)].weights_set(weights);
+    if (table.weights != weights)
+        table.weights_set(weights);
     return true;
 }
 
@@ -104,17 +104,17 @@ bool table_set(std::array<weighted_table<N>, dice_max>& tables, int die,
 
 bool dice_settings::face_weights_set(int die, const face_table& weights)
 {
-    return table_set(faces_, die, weights);
+    return dice_count_in_range(die) && table_set(dice_[die_index(die)].faces, weights);
 }
 
 bool dice_settings::color_weights_set(int die, const color_table& weights)
 {
-    return table_set(colors_, die, weights);
+    return dice_count_in_range(die) && table_set(dice_[die_index(die)].colors, weights);
 }
 
 bool dice_settings::same_dice(const dice_settings& other) const
 {
-    return dice_count_ == other.dice_count_ && faces_ == other.faces_ && colors_ == other.colors_;
+    return dice_count_ == other.dice_count_ && dice_ == other.dice_;
 }
 
 } // namespace vexel

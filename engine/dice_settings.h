@@ -9,6 +9,8 @@
 // Windows read and write the settings and paint rolls; nothing here knows a widget
 // exists, so the whole engine builds and is tested with the standard library alone.
 
+#include "random_source.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -88,6 +90,8 @@ template <std::size_t N> struct weighted_table {
     // purpose: an array of unsigned char makes the whole settings value raw storage to
     // GCC 12, which then moved reads of a copied value ahead of the copy itself.
     std::array<std::int8_t, total_max> owner{};
+    // uniform_threshold(total()), kept with the lookup table so a draw need not divide.
+    std::uint64_t threshold = 0;
 
     std::uint32_t total() const { return cumulative.back(); }
     void weights_set(const std::array<std::int16_t, N>& new_weights)
@@ -101,6 +105,7 @@ template <std::size_t N> struct weighted_table {
             for (; unit < sum && unit < total_max; ++unit)
                 owner[unit] = static_cast<std::int8_t>(i);
         }
+        threshold = sum > 0 ? uniform_threshold(sum) : 0;
     }
     friend bool operator==(const weighted_table&, const weighted_table&) = default;
 };
@@ -124,10 +129,13 @@ class dice_settings
 
     int dice_count() const { return dice_count_; }
     int interval_ms() const { return interval_ms_; }
-    const face_table& face_weights(int die) const { return faces_[die_index(die)].weights; }
-    const color_table& color_weights(int die) const { return colors_[die_index(die)].weights; }
-    const weighted_table<face_count>& faces(int die) const { return faces_[die_index(die)]; }
-    const weighted_table<color_count>& colors(int die) const { return colors_[die_index(die)]; }
+    const face_table& face_weights(int die) const { return faces(die).weights; }
+    const color_table& color_weights(int die) const { return colors(die).weights; }
+    const weighted_table<face_count>& faces(int die) const { return dice_[die_index(die)].faces; }
+    const weighted_table<color_count>& colors(int die) const
+    {
+        return dice_[die_index(die)].colors;
+    }
 
     // Each setter changes the value and returns true, or leaves it as it was and
     // returns false when the new value would break a limit (die outside 1..3 too).
@@ -144,8 +152,14 @@ class dice_settings
   private:
     int dice_count_ = standard_dice_count;
     int interval_ms_ = standard_interval_ms;
-    std::array<weighted_table<face_count>, dice_max> faces_{};
-    std::array<weighted_table<color_count>, dice_max> colors_{};
+    // A die's two tables side by side, which the roll reads one after the other: a
+    // loop over the dice then reaches both from one place.
+    struct die_tables {
+        weighted_table<face_count> faces;
+        weighted_table<color_count> colors;
+        friend bool operator==(const die_tables&, const die_tables&) = default;
+    };
+    std::array<die_tables, dice_max> dice_{};
 };
 
 } // namespace vexel

@@ -50,6 +50,13 @@ class seeded_random final : public random_source
     std::uint64_t state_[4];
 };
 
+// The low products that uniform_below draws again: the 2^64 mod bound of them that
+// would give the lower results one chance too many. bound is at least 1.
+constexpr std::uint64_t uniform_threshold(std::uint64_t bound)
+{
+    return (0 - bound) % bound;
+}
+
 // A whole number below bound (at least 1), each with probability exactly 1/bound:
 // the multiply-and-shift of the 64 bits, with the few values that would favour the
 // lower results drawn again. Takes one value from the source, rarely more.
@@ -58,13 +65,26 @@ template <class Source> std::uint64_t uniform_below(Source& source, std::uint64_
     unsigned __int128 product = static_cast<unsigned __int128>(source.next()) * bound;
     auto low = static_cast<std::uint64_t>(product);
     if (low < bound) {
-        const std::uint64_t threshold = (0 - bound) % bound;
+        const std::uint64_t threshold = uniform_threshold(bound);
         while (low < threshold) {
             product = static_cast<unsigned __int128>(source.next()) * bound;
             low = static_cast<std::uint64_t>(product);
         }
     }
     return static_cast<std::uint64_t>(product >> 64);
+}
+
+// The same draw, with uniform_threshold(bound) worked out once for a bound drawn below
+// over and over: one compare a draw. The division that the draw above keeps ready for
+// its rare redraw took registers that a loop drawing from six tables needs.
+template <class Source>
+std::uint64_t uniform_below(Source& source, std::uint64_t bound, std::uint64_t threshold)
+{
+    for (;;) {
+        const unsigned __int128 product = static_cast<unsigned __int128>(source.next()) * bound;
+        if (static_cast<std::uint64_t>(product) >= threshold) [[likely]]
+            return static_cast<std::uint64_t>(product >> 64);
+    }
 }
 
 } // namespace vexel

@@ -129,6 +129,15 @@ class roll_counts
         for (int d = 1; d <= rolled.dice_count; ++d)
             add(d, rolled.die(d).digit, rolled.die(d).color);
     }
+    // Rolls the dice once and counts what they show. The draw only turns up dice,
+    // digits and colours that exist, so this skips add()'s checks: --rolls counts
+    // tens of millions of draws a second.
+    template <class Source> void roll_add(const dice_settings& settings, Source& source)
+    {
+        dice_roll_each(settings, source, [this](int die, die_face face) {
+            ++pairs_[die_index(die)][std::size_t{face.digit} * color_count + face.color];
+        });
+    }
     void reset();
 
     // Every roll draws die 1, so its draws are the number of rolls.

@@ -100,6 +100,17 @@ TEST(DiceRoll, draws_digit_then_colour_die_by_die)
     EXPECT_EQ(rolled.die(3), (die_face{0, 7}));
 }
 
+// 2^64 mod 300 = 2^64 mod 50 = 16: the value 0, whose low product is 0, would favour
+// the first units of the standard tables, so each draw takes the next value instead.
+TEST(DiceRoll, a_value_below_the_tables_threshold_is_drawn_again)
+{
+    dice_settings settings;
+    ASSERT_TRUE(settings.dice_count_set(1));
+    scripted_random source({0, value_for(101, 300), 0, value_for(1, 50)});
+    EXPECT_EQ(dice_roll(settings, source).die(1), (die_face{3, 0}));
+    EXPECT_EQ(source.taken(), 4);
+}
+
 class DiceCount : public testing::TestWithParam<int>
 {
 };

@@ -76,6 +76,10 @@ TEST_P(UniformBelow, maps_the_bits_onto_the_range_and_redraws_only_the_uneven_fe
     scripted_random source(c.values);
     EXPECT_EQ(uniform_below(source, c.bound), c.expected);
     EXPECT_EQ(source.taken(), c.taken);
+    // The same draw with the threshold worked out ahead, as the weight tables keep it.
+    scripted_random again(c.values);
+    EXPECT_EQ(uniform_below(again, c.bound, uniform_threshold(c.bound)), c.expected);
+    EXPECT_EQ(again.taken(), c.taken);
 }
 
 constexpr std::uint64_t all_ones = std::numeric_limits<std::uint64_t>::max();

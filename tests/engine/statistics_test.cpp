@@ -479,6 +479,43 @@ TEST(RollCounts, count_per_die_and_per_roll_refuse_what_does_not_exist_and_reset
     EXPECT_EQ(counts.draws(3), 0u);
 }
 
+class RollAdd : public testing::TestWithParam<int>
+{
+};
+
+// Counting straight from the draw must count what rolling and then counting the roll
+// does, die by die, and take as many numbers from the generator.
+TEST_P(RollAdd, counts_the_same_draws_as_adding_each_roll)
+{
+    const std::array<face_table, dice_max> faces{face_table{0, 5, 0, 100, 20, 0, 1, 60, 0, 14},
+                                                 face_table{100, 0, 0, 0, 0, 0, 0, 0, 0, 1},
+                                                 face_table{7, 7, 7, 7, 7, 7, 7, 7, 7, 7}};
+    const std::array<color_table, dice_max> colours{color_table{3, 0, 100, 0, 0, 40, 1, 0},
+                                                    color_table{0, 0, 0, 0, 0, 0, 0, 100},
+                                                    color_table{1, 2, 3, 4, 5, 6, 7, 8}};
+    const auto settings = dice_settings::make(GetParam(), standard_interval_ms, faces, colours);
+    ASSERT_TRUE(settings);
+    seeded_random rolling(31);
+    seeded_random counting(31);
+    roll_counts added;
+    roll_counts counted;
+    for (int i = 0; i < 5000; ++i) {
+        added.add(dice_roll(*settings, rolling));
+        counted.roll_add(*settings, counting);
+    }
+    for (int die = 1; die <= dice_max; ++die) {
+        EXPECT_EQ(counted.draws(die), added.draws(die)) << "die " << die;
+        EXPECT_EQ(counted.digits(die), added.digits(die)) << "die " << die;
+        EXPECT_EQ(counted.colors(die), added.colors(die)) << "die " << die;
+    }
+    EXPECT_EQ(counting.step(), rolling.step());
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, RollAdd, testing::Values(1, 2, 3),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "dice_" + std::to_string(info.param);
+                         });
+
 TEST(StatisticsReport, a_die_of_one_digit_and_one_colour_shows_it_every_time)
 {
     dice_settings settings;
