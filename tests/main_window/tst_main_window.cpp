@@ -5,6 +5,7 @@
 #include "fake_file_chooser.h"
 #include "file_error_text.h"
 #include "help_viewer.h"
+#include "layout_font.h"
 #include "main_window.h"
 #include "main_window_helpers.h"
 #include "modal_closer.h"
@@ -125,7 +126,7 @@ void TestMainWindow::window_has_its_look_at_start_up()
         QLabel* label = &die(window, d);
         QCOMPARE(label->text(), QStringLiteral("1"));
         QCOMPARE(label->alignment(), Qt::AlignCenter);
-        QCOMPARE(label->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+        QCOMPARE(label->font().family(), japanese_font_installed());
         QCOMPARE(label->font().pointSize(), 24);
         QVERIFY(!label->autoFillBackground());
         QCOMPARE(accessible_text(label, QAccessible::Name), QStringLiteral("1"));

@@ -23,7 +23,13 @@ class TestLayoutFont : public QObject
 void TestLayoutFont::font_names_the_layout_family_at_the_asked_size()
 {
     const QFont font = layout_font(24);
-    QCOMPARE(font.family(), QStringLiteral("ＭＳ Ｐゴシック"));
+    // The designed family or one of its substitutes, whichever is installed: asked for
+    // a family it does not have, Qt would first sort every font for a fallback.
+    const QStringList designed =
+        QStringList{japanese_font_family()} + QFont::substitutes(japanese_font_family());
+    QVERIFY2(designed.contains(font.family(), Qt::CaseInsensitive), qPrintable(font.family()));
+    QVERIFY2(QFontDatabase::families().contains(font.family(), Qt::CaseInsensitive),
+             qPrintable(font.family()));
     QCOMPARE(font.pointSize(), 24);
     QCOMPARE(font.weight(), QFont::Normal);
     QVERIFY(!font.italic());

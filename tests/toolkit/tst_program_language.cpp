@@ -112,7 +112,7 @@ void TestProgramLanguage::fonts_follow_the_language_data()
     QTest::addColumn<ProgramLanguage>("language");
     QTest::addColumn<QString>("family");
     QTest::newRow("Japanese: the Gothic face of the Japanese windows")
-        << ProgramLanguage::japanese << japanese_font_family();
+        << ProgramLanguage::japanese << japanese_font_installed();
     QTest::newRow("English: the desktop's own face")
         << ProgramLanguage::english << QApplication::font().family();
 }
@@ -121,7 +121,7 @@ void TestProgramLanguage::fonts_follow_the_language()
 {
     QFETCH(ProgramLanguage, language);
     QFETCH(QString, family);
-    QVERIFY(japanese_font_family() != QApplication::font().family());
+    QVERIFY(japanese_font_installed() != QApplication::font().family());
     program_language_install(language);
     const QFont font = layout_font(24);
     QCOMPARE(font.family(), family);
