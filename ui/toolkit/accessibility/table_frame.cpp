@@ -148,9 +148,11 @@ void TableFrame::column_header_set(int column, QWidget* header)
 
 QWidget* TableFrame::cell(int row, int column) const
 {
-    if (row < 0 || row >= table_row_count() || column < 0 || column >= table_column_count())
+    if (row < 0 || row >= table_row_count() || column < 0)
         return nullptr;
-    return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    const std::vector<QWidget*>& cells = rows_[static_cast<std::size_t>(row)];
+    return static_cast<std::size_t>(column) < cells.size() ? cells[static_cast<std::size_t>(column)]
+                                                           : nullptr;
 }
 
 QWidget* TableFrame::column_header(int column) const
