@@ -265,9 +265,18 @@ std::size_t checked_die(int die)
 
 } // namespace
 
-void roll_counts::out_of_range_throw()
+void roll_counts::add(int die, int digit, int color)
 {
-    throw std::out_of_range("no such die, digit or colour");
+    const std::size_t d = checked_die(die);
+    if (digit < 0 || digit >= face_count || color < 0 || color >= color_count)
+        throw std::out_of_range("no such digit or colour");
+    ++pairs_[d][static_cast<std::size_t>(digit * color_count + color)];
+}
+
+void roll_counts::add(const roll& rolled)
+{
+    for (int d = 1; d <= rolled.dice_count; ++d)
+        add(d, rolled.die(d).digit, rolled.die(d).color);
 }
 
 void roll_counts::reset()

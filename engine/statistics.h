@@ -113,22 +113,10 @@ class roll_counts
     using color_counts = std::array<std::uint64_t, color_count>;
 
     // One draw of die 1..dice_max; throws std::out_of_range for a die, digit or colour
-    // that does not exist (and then counts nothing). Inline: --rolls counts tens of
-    // millions of draws a second.
-    void add(int die, int digit, int color)
-    {
-        if (die < 1 || die > dice_max || digit < 0 || digit >= face_count || color < 0 ||
-            color >= color_count)
-            out_of_range_throw();
-        ++pairs_[static_cast<std::size_t>(die - 1)]
-                [static_cast<std::size_t>(digit * color_count + color)];
-    }
+    // that does not exist (and then counts nothing).
+    void add(int die, int digit, int color);
     // Every die of the roll, 1..its dice count.
-    void add(const roll& rolled)
-    {
-        for (int d = 1; d <= rolled.dice_count; ++d)
-            add(d, rolled.die(d).digit, rolled.die(d).color);
-    }
+    void add(const roll& rolled);
     // Rolls the dice once and counts what they show. The draw only turns up dice,
     // digits and colours that exist, so this skips add()'s checks: --rolls counts
     // tens of millions of draws a second.
@@ -147,8 +135,6 @@ class roll_counts
     color_counts colors(int die) const;
 
   private:
-    [[noreturn]] static void out_of_range_throw();
-
     // Each draw is counted once, under its digit and colour together: one count to
     // raise a draw rather than three, and the digit and colour counts are its sums.
     std::array<std::array<std::uint64_t, face_count * color_count>, dice_max> pairs_{};
