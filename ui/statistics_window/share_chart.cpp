@@ -43,8 +43,8 @@ void ShareChart::rows_set(std::vector<vexel::row_figures> rows)
 ShareChart::layout ShareChart::layout_make(const std::vector<vexel::row_figures>& rows) const
 {
     layout result;
-    result.top = line_ + line_ / 2;
-    result.base = height() - line_ - 2;
+    result.top = bars_top();
+    result.base = base_line();
     // The scale runs to the largest share drawn, rounded up to a tenth, so that a die
     // of one possible row fills the chart and ten even rows still show their bars.
     for (const vexel::row_figures& row : rows)
@@ -66,13 +66,17 @@ std::vector<int> ShareChart::bar_heights(const std::vector<vexel::row_figures>& 
     return heights;
 }
 
+double ShareChart::slot_width() const
+{
+    return double(width()) / std::max<qsizetype>(1, row_names_.size());
+}
+
 QRect ShareChart::row_area(int row) const
 {
-    const double slot = double(width()) / std::max<qsizetype>(1, row_names_.size());
-    const int top = line_ + line_ / 2;
-    const int base = height() - line_ - 2;
+    const double slot = slot_width();
     const int left = int(row * slot);
-    return {left, top, int((row + 1) * slot) - left + 1, std::max(0, base - top)};
+    return {left, bars_top(), int((row + 1) * slot) - left + 1,
+            std::max(0, base_line() - bars_top())};
 }
 
 QSize ShareChart::sizeHint() const
@@ -141,13 +145,13 @@ void ShareChart::backdrop_draw()
     legend(outline_color(colors), tr("設定"));
     legend(mark_color(colors), tr("出現"));
 
-    const int base = height() - line - 2;
+    const int base = base_line();
     const int rows = int(row_names_.size());
-    if (rows == 0 || base <= line + line / 2)
+    if (rows == 0 || base <= bars_top())
         return;
     painter.setPen(text_color);
     painter.drawLine(0, base, width() - 1, base);
-    const double slot = double(width()) / rows;
+    const double slot = slot_width();
     for (int r = 0; r < rows; ++r)
         painter.drawText(QRect(int(r * slot), base + 1, int(slot), line), Qt::AlignCenter,
                          metrics.elidedText(row_names_[r], Qt::ElideRight, int(slot)));
@@ -164,13 +168,13 @@ void ShareChart::paintEvent(QPaintEvent* event)
                        QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
 
     const int rows = int(row_names_.size());
-    const int base = height() - line_ - 2;
-    if (rows == 0 || base <= line_ + line_ / 2)
+    const int base = base_line();
+    if (rows == 0 || base <= bars_top())
         return;
     const QPalette& colors = palette();
     const QColor set_color = outline_color(colors);
     const QColor observed_color = mark_color(colors);
-    const double slot = double(width()) / rows;
+    const double slot = slot_width();
     const int bar = std::max(1, int(slot * 0.35));
     for (int r = 0; r < rows && std::size_t(2 * r + 1) < heights_.size(); ++r) {
         const int left = int(r * slot + (slot - 2 * bar) / 2);

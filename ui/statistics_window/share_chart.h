@@ -11,11 +11,11 @@
 #include <vector>
 
 // A table's set shares and observed shares side by side, one pair of bars per row,
-// painted in logical coordinates so that it is sharp at every scale. The colours are
-// palette roles (Mid for the set share, Highlight for the observed one), which every
-// light and dark scheme keeps apart from the window and from each other.
+// painted in logical coordinates so that it is sharp at every scale. The colours come
+// from the palette (outline_color for the set share, mark_color for the observed one),
+// which keeps them apart and readable on the window in every light and dark scheme.
 //
-// While the dice roll the bars move up to ten times a second; the legend, the base
+// While the dice roll the bars move up to five times a second; the legend, the base
 // line and the row names do not. Those are drawn once into a pixmap at the screen's
 // pixel ratio, and a move repaints only the rows whose bars changed, over that
 // pixmap: the chart paints its whole background, so the window and the tab page
@@ -48,6 +48,11 @@ class ShareChart : public QWidget
     layout layout_make(const std::vector<vexel::row_figures>& rows) const;
     // Each row's set and observed bar heights in pixels, at the widget's size now.
     std::vector<int> bar_heights(const std::vector<vexel::row_figures>& rows) const;
+    // The top of the tallest bar and the base line, under the legend and over the row
+    // names, and the width each row has.
+    int bars_top() const { return line_ + line_ / 2; }
+    int base_line() const { return height() - line_ - 2; }
+    double slot_width() const;
     // Where row r's pair of bars stands, from the top of the bars to the base line.
     QRect row_area(int row) const;
     // The parts that do not move, drawn again when the size, font, colours or pixel

@@ -87,10 +87,10 @@ void accessible_name_set(QLabel& label, const QString& name)
 // rather than its text's: a label laid out by its text would have the whole window
 // laid out again at every new text. Without a layout of its own, the holder takes a
 // changed label as a change of nothing.
-class label_holder : public QWidget
+class LabelHolder : public QWidget
 {
   public:
-    label_holder(QLabel* label, int lines, QWidget* parent) : QWidget(parent), label_(label)
+    LabelHolder(QLabel* label, int lines, QWidget* parent) : QWidget(parent), label_(label)
     {
         label_->setParent(this);
         label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -185,7 +185,7 @@ void StatisticsWindow::controls_create()
     layout->addWidget(notice_);
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("summary"));
-    layout->addWidget(new label_holder(summary_, 1, this));
+    layout->addWidget(new LabelHolder(summary_, 1, this));
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("statistics_tabs"));
@@ -252,7 +252,7 @@ QWidget* StatisticsWindow::die_page_create(int die)
     int line = 0;
     for (const vexel::table_kind kind : {vexel::table_kind::digits, vexel::table_kind::colors}) {
         const table_view view = table_create(page, die, kind);
-        grid->addWidget(new label_holder(view.verdict, 2, page), line, 0, 1, 2);
+        grid->addWidget(new LabelHolder(view.verdict, 2, page), line, 0, 1, 2);
         grid->addWidget(view.table, line + 1, 0);
         grid->addWidget(view.chart, line + 1, 1);
         line += 2;

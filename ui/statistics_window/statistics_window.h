@@ -26,7 +26,7 @@ class ShareChart;
 // results the dice stopped on, newest first; Reset and a CSV export.
 //
 // The window reads the tally its owner keeps and is told when it changed. While the
-// dice roll it repaints the charts at most ten times a second and rewrites the tables
+// dice roll it repaints the charts at most five times a second and rewrites the tables
 // once a second, so a screen reader hears at most one change a second.
 class StatisticsWindow : public QDialog
 {
