@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include <QAccessibleTableCellInterface>
+#include "table_frame.h"
 
-class QWidget;
-class TableFrame;
+#include <QAccessibleTableCellInterface>
+#include <optional>
 
 // What a control standing in a TableFrame tells a screen reader of its place there.
 // Each accessible interface of such a control carries one, for its own widget, and
@@ -30,5 +30,7 @@ class TableCell : public QAccessibleTableCellInterface
     QAccessibleInterface* table() const override;
 
   private:
+    std::optional<TableFrame::position> place() const;
+
     const QWidget* widget_;
 };

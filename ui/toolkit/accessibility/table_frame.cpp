@@ -177,17 +177,21 @@ const TableFrame* TableCell::table_frame_of(const QWidget* widget)
     return widget ? qobject_cast<const TableFrame*>(widget->parentWidget()) : nullptr;
 }
 
-int TableCell::rowIndex() const
+std::optional<TableFrame::position> TableCell::place() const
 {
     const TableFrame* const frame = table_frame_of(widget_);
-    const auto at = frame ? frame->cell_position(widget_) : std::nullopt;
+    return frame ? frame->cell_position(widget_) : std::nullopt;
+}
+
+int TableCell::rowIndex() const
+{
+    const auto at = place();
     return at ? at->row : -1;
 }
 
 int TableCell::columnIndex() const
 {
-    const TableFrame* const frame = table_frame_of(widget_);
-    const auto at = frame ? frame->cell_position(widget_) : std::nullopt;
+    const auto at = place();
     return at ? at->column : -1;
 }
 
@@ -209,10 +213,10 @@ QList<QAccessibleInterface*> TableCell::columnHeaderCells() const
 // The first column names the row.
 QList<QAccessibleInterface*> TableCell::rowHeaderCells() const
 {
-    const TableFrame* const frame = table_frame_of(widget_);
-    if (!frame || columnIndex() <= 0)
+    const auto at = place();
+    if (!at || at->column == 0)
         return {};
-    QWidget* const key = frame->cell(rowIndex(), 0);
+    QWidget* const key = table_frame_of(widget_)->cell(at->row, 0);
     if (!key)
         return {};
     return {QAccessible::queryAccessibleInterface(key)};
