@@ -75,6 +75,13 @@ QString quoted(ProgramLanguage language, const QString& words)
         .arg(words);
 }
 
+// The settings dialog, opened from the menu as a user opens it; null if none opened.
+QWidget* settings_dialog_open(MainWindow& window)
+{
+    action(window, "settings_action").trigger();
+    return window.findChild<QWidget*>(QStringLiteral("settings_dialog"));
+}
+
 constexpr std::initializer_list<ProgramLanguage> both = {ProgramLanguage::japanese,
                                                          ProgramLanguage::english};
 
@@ -261,8 +268,7 @@ void TestHelpFile::help_names_the_settings_dialog_as_it_shows_itself()
     QFETCH(QByteArray, property);
     QVERIFY(program_language_install(language));
     MainWindow window;
-    action(window, "settings_action").trigger();
-    auto* const dialog = window.findChild<QWidget*>(QStringLiteral("settings_dialog"));
+    QWidget* const dialog = settings_dialog_open(window);
     QVERIFY(dialog);
     const QObject* const control =
         dialog->objectName() == name ? dialog : dialog->findChild<QObject*>(name);
@@ -333,8 +339,7 @@ void TestHelpFile::weight_rows_are_quoted_as_the_program_speaks_them()
     QFETCH(ProgramLanguage, language);
     QVERIFY(program_language_install(language));
     MainWindow window;
-    action(window, "settings_action").trigger();
-    auto* const dialog = window.findChild<QWidget*>(QStringLiteral("settings_dialog"));
+    QWidget* const dialog = settings_dialog_open(window);
     QVERIFY(dialog);
     const auto name = [&](const char* object) {
         const QWidget* const control = dialog->findChild<QWidget*>(QLatin1String(object));
@@ -357,8 +362,7 @@ void TestHelpFile::every_dialog_control_is_named_in_the_help()
     QFETCH(ProgramLanguage, language);
     QVERIFY(program_language_install(language));
     MainWindow window;
-    action(window, "settings_action").trigger();
-    auto* const dialog = window.findChild<QWidget*>(QStringLiteral("settings_dialog"));
+    QWidget* const dialog = settings_dialog_open(window);
     QVERIFY(dialog);
     const QString help = help_text(language);
     QStringList captions{dialog->windowTitle()};
