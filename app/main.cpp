@@ -4,6 +4,7 @@
 #include "command_line.h"
 #include "display_check.h"
 #include "display_scale.h"
+#include "font_config_preload.h"
 #include "headless_rolls.h"
 #include "layout_font.h"
 #include "main_window.h"
@@ -26,8 +27,10 @@ int main(int argc, char* argv[])
         return 1;
     // The command line is read; Qt is told nothing of it, not even its own options.
     desktop_scale_take_over();
+    FontConfigPreload font_config;
     int qt_argc = 1;
     QApplication app(qt_argc, argv);
+    font_config.wait();
     program_language_install(program_language_of_system());
     japanese_font_substitutes_register();
     // The scale asked for, or the largest below it at which the main window fits the

@@ -17,7 +17,7 @@ set -euo pipefail
 
 packages=(
   # build
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config libfontconfig-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n
   # lrelease, which builds the English texts, and lupdate (translations/CMakeLists.txt)
   qt6-l10n-tools
