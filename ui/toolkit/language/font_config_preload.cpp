@@ -4,8 +4,17 @@
 #include "font_config_preload.h"
 
 #include <fontconfig/fontconfig.h>
+#include <system_error>
 
-FontConfigPreload::FontConfigPreload() : loading_([] { FcInit(); }) {}
+FontConfigPreload::FontConfigPreload()
+{
+    try {
+        loading_ = std::jthread([] { FcInit(); });
+    } catch (const std::system_error&) {
+        // No thread to spare (a process limit): Qt reads the configuration itself
+        // at the first font, as it would without us.
+    }
+}
 
 void FontConfigPreload::wait()
 {

@@ -13,7 +13,9 @@
 //
 // Start one before QApplication and wait() before the first font is used: were Qt
 // to ask while the thread still reads, fontconfig would read everything a second
-// time rather than wait for it. Destruction waits too.
+// time rather than wait for it. Destruction waits too. The thread touches nothing
+// of the program's and ends before the first window: every handler still runs on
+// the GUI thread alone. Where no thread can be started, nothing is read ahead.
 class FontConfigPreload
 {
   public:
