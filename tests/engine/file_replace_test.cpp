@@ -6,6 +6,7 @@
 // ordinary user may and may not write.
 #include "failing_calls.h"
 #include "file_replace.h"
+#include "named_case.h"
 #include "temp_folder.h"
 #include "unprivileged_run.h"
 
@@ -93,17 +94,13 @@ namespace
 {
 
 // A save whose call fails with error, and the problem it must then report.
-struct failed_call {
-    const char* name;
-    friend void PrintTo(const failed_call& c, std::ostream* out) { *out << c.name; }
+struct failed_call : named_case<failed_call> {
     failing_calls::call call;
     int error;
     file_problem problem;
 };
 
-class FailingSave : public testing::TestWithParam<failed_call>
-{
-};
+using FailingSave = case_table<failed_call>;
 
 } // namespace
 
@@ -136,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                     failed_call{"fsync", failing_calls::call::fsync, EIO, cannot_write},
                     failed_call{"close", failing_calls::call::close, EDQUOT, cannot_write},
                     failed_call{"rename", failing_calls::call::rename, EXDEV, cannot_write}),
-    [](const testing::TestParamInfo<failed_call>& info) { return std::string(info.param.name); });
+    FailingSave::case_name);
 
 TEST(FileReplace, a_file_size_limit_hit_part_way_keeps_the_old_file)
 {
@@ -268,9 +265,7 @@ std::vector<std::string> tree(const std::filesystem::path& folder)
     return names;
 }
 
-struct unprivileged_save {
-    const char* name;
-    friend void PrintTo(const unprivileged_save& c, std::ostream* out) { *out << c.name; }
+struct unprivileged_save : named_case<unprivileged_save> {
     owner folder_owner;
     mode_t folder_mode;
     owner file_owner;
@@ -279,9 +274,7 @@ struct unprivileged_save {
     bool in_place; // the file itself holds the new text, not a replacement of it
 };
 
-class UnprivilegedSave : public testing::TestWithParam<unprivileged_save>
-{
-};
+using UnprivilegedSave = case_table<unprivileged_save>;
 
 } // namespace
 
@@ -343,23 +336,17 @@ INSTANTIATE_TEST_SUITE_P(
                           0664, std::nullopt, true},
         unprivileged_save{"read_only_file_in_sticky_folder_of_root", owner::root, 01777,
                           owner::user, 0444, write_protected, false}),
-    [](const testing::TestParamInfo<unprivileged_save>& info) {
-        return std::string(info.param.name);
-    });
+    UnprivilegedSave::case_name);
 
 namespace
 {
 
-struct dangling_link {
-    const char* name;
-    friend void PrintTo(const dangling_link& c, std::ostream* out) { *out << c.name; }
+struct dangling_link : named_case<dangling_link> {
     std::vector<std::pair<std::string, std::string>> links; // name, what it points to
     std::string saved;                                      // the name the user chose
 };
 
-class DanglingLink : public testing::TestWithParam<dangling_link>
-{
-};
+using DanglingLink = case_table<dangling_link>;
 
 } // namespace
 
@@ -402,7 +389,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "chain.pmr"},
         // Relative to the folder the link is in, not to the working folder.
         dangling_link{"in_another_folder", {{"sub/link.pmr", "../real/new.pmr"}}, "sub/link.pmr"}),
-    [](const testing::TestParamInfo<dangling_link>& info) { return std::string(info.param.name); });
+    DanglingLink::case_name);
 
 TEST(FileReplace, a_replaced_file_keeps_its_owner_and_group)
 {
@@ -454,9 +441,7 @@ TEST(FileReplace, every_name_of_a_hard_linked_file_sees_the_new_content)
 namespace
 {
 
-class InPlaceFailure : public testing::TestWithParam<failed_call>
-{
-};
+using InPlaceFailure = case_table<failed_call>;
 
 } // namespace
 
@@ -491,21 +476,17 @@ INSTANTIATE_TEST_SUITE_P(
         failed_call{"write_part_way", failing_calls::call::write, ENOSPC, may_be_incomplete},
         failed_call{"fsync", failing_calls::call::fsync, EIO, may_be_incomplete},
         failed_call{"close", failing_calls::call::close, EDQUOT, may_be_incomplete}),
-    [](const testing::TestParamInfo<failed_call>& info) { return std::string(info.param.name); });
+    InPlaceFailure::case_name);
 
 namespace
 {
 
-struct refused_replacement {
-    const char* name;
-    friend void PrintTo(const refused_replacement& c, std::ostream* out) { *out << c.name; }
+struct refused_replacement : named_case<refused_replacement> {
     failing_calls::call call;
     int error;
 };
 
-class RefusedReplacement : public testing::TestWithParam<refused_replacement>
-{
-};
+using RefusedReplacement = case_table<refused_replacement>;
 
 } // namespace
 
@@ -529,9 +510,7 @@ INSTANTIATE_TEST_SUITE_P(
                     refused_replacement{"create_eperm", failing_calls::call::create, EPERM},
                     refused_replacement{"rename_eperm", failing_calls::call::rename, EPERM},
                     refused_replacement{"rename_eacces", failing_calls::call::rename, EACCES}),
-    [](const testing::TestParamInfo<refused_replacement>& info) {
-        return std::string(info.param.name);
-    });
+    RefusedReplacement::case_name);
 
 // ---- shared folders: sticky and world-writable, as /tmp
 
@@ -548,9 +527,7 @@ struct planted_entry {
     std::string link_to;
 };
 
-struct shared_save {
-    const char* name;
-    friend void PrintTo(const shared_save& c, std::ostream* out) { *out << c.name; }
+struct shared_save : named_case<shared_save> {
     std::vector<planted_entry> planted;
     std::string saved; // what the user saves to, relative to the base folder
     // The file that then holds the new text, relative to the base folder; empty when
@@ -559,9 +536,7 @@ struct shared_save {
     mode_t shared_mode = 01777;
 };
 
-class SharedFolder : public testing::TestWithParam<shared_save>
-{
-};
+using SharedFolder = case_table<shared_save>;
 
 // Everything about every entry below folder that a save could change: kind, mode,
 // owner, inode, size, times and content, and what a link names. A folder's times show
@@ -700,7 +675,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "shared/party.pmr",
                     "home/mine.pmr",
                     0777}),
-    [](const testing::TestParamInfo<shared_save>& info) { return std::string(info.param.name); });
+    SharedFolder::case_name);
 
 // ---- the folder held open
 
