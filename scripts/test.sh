@@ -16,6 +16,12 @@
 #    of a package that scripts/deps.sh does not install fails, naming both;
 #  - the tests run with an empty HOME of their own, which must still be empty after
 #    them: every test keeps its files inside the build folder.
+#
+# No test may go missing unseen either: CTest finding no tests fails the command
+# (--no-tests=error), and so does, on CI (CI=true), any test that was skipped or is
+# disabled, named with the reason it gave: scripts/deps.sh installs whatever a test
+# needs, so a skip there is a step missing from it. Elsewhere the skipped tests are
+# listed at the end of the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -29,12 +35,36 @@ formatted=1
 scripts/format.sh --check || formatted=0
 
 outer_home=$PWD/build-guard/home
-suite() { # suite BUILD_DIR: runs its tests, then checks both guards
+skipped=() # "BUILD_DIR: TEST: REASON" of every suite run so far
+skipped_list() {
+  [ "${#skipped[@]}" -gt 0 ] || return 0
+  if [ "${CI:-}" = true ]; then
+    echo "skipped tests, ${#skipped[@]}, each a failure on CI, where scripts/deps.sh installs what every test needs:"
+  else
+    echo "skipped tests, ${#skipped[@]} (scripts/deps.sh installs what they need):"
+  fi
+  printf '  %s\n' "${skipped[@]}"
+}
+trap skipped_list EXIT
+suite() { # suite BUILD_DIR: runs its tests, then checks both guards and the skips
   rm -rf "$outer_home"
   mkdir -p "$outer_home"
-  local status=0
+  local status=0 junit found
+  junit=$(realpath "$1")/Testing/suite.xml
+  rm -f "$junit"
   env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_STATE_HOME -u XDG_CACHE_HOME \
-    HOME="$outer_home" ctest --test-dir "$1" -j "$jobs" --output-on-failure || status=$?
+    HOME="$outer_home" ctest --test-dir "$1" -j "$jobs" --output-on-failure --no-tests=error \
+    --output-junit "$junit" || status=$?
+  if ! found=$(/usr/bin/python3 scripts/lib/skipped_tests.py "$junit"); then
+    echo "$1: cannot tell which tests were skipped: CTest wrote no readable $junit" >&2
+    status=1
+  elif [ -n "$found" ]; then
+    mapfile -t -O "${#skipped[@]}" skipped < <(sed "s|^|$1: |" <<<"$found")
+    if [ "${CI:-}" = true ]; then
+      echo "$1: $(wc -l <<<"$found") skipped tests fail the suite on CI (listed at the end)" >&2
+      status=1
+    fi
+  fi
   command_guard_check || status=1
   if [ -n "$(ls -A "$outer_home")" ]; then
     echo "tests wrote into the home folder:" >&2
