@@ -154,15 +154,6 @@ bool simulation_affordable(std::uint64_t draws)
 
 } // namespace
 
-fit_verdict verdict_from_p(double p)
-{
-    if (p >= consistent_p_min)
-        return fit_verdict::consistent;
-    if (p >= borderline_p_min)
-        return fit_verdict::borderline;
-    return fit_verdict::does_not_match;
-}
-
 double incomplete_gamma_upper(double a, double x)
 {
     if (std::isnan(a) || std::isnan(x) || a <= 0.0 || x < 0.0)
@@ -193,11 +184,7 @@ fit_result goodness_of_fit(std::span<const std::int16_t> weights,
         fit.statistic = pearson(t.counts, expected);
     fit.impossible_rows = t.impossible_rows;
 
-    if (!t.impossible_rows.empty()) {
-        fit.verdict = fit_verdict::impossible_draw;
-        return fit;
-    }
-    if (t.draws == 0)
+    if (!t.impossible_rows.empty() || t.draws == 0)
         return fit;
     if (fit.degrees_of_freedom == 0) {
         fit.method = fit_method::single_weight;
@@ -208,10 +195,7 @@ fit_result goodness_of_fit(std::span<const std::int16_t> weights,
     } else if (simulation_affordable(t.draws)) {
         fit.method = fit_method::monte_carlo;
         fit.p_value = monte_carlo_p(t, expected, fit.statistic);
-    } else {
-        return fit;
     }
-    fit.verdict = verdict_from_p(*fit.p_value);
     return fit;
 }
 
@@ -235,22 +219,36 @@ std::vector<std::optional<double>> holm_adjust(std::span<const std::optional<dou
 }
 
 std::vector<row_figures> rows_make(std::span<const std::int16_t> weights,
+                                   std::span<const std::int16_t> reference_weights,
                                    std::span<const std::uint64_t> counts)
 {
+    if (reference_weights.size() != weights.size())
+        throw std::invalid_argument("weights and reference differ in length");
     const table_split t = split(weights, counts);
+    const table_split reference = split(reference_weights, counts);
+    const auto share = [](const table_split& split, std::int16_t weight) {
+        return split.weight_total > 0 && weight > 0 ? weight / split.weight_total : 0.0;
+    };
     std::vector<row_figures> rows;
     rows.reserve(weights.size());
     for (std::size_t i = 0; i < weights.size(); ++i) {
         row_figures row;
         row.weight = weights[i];
-        row.set_share = t.weight_total > 0 && weights[i] > 0 ? weights[i] / t.weight_total : 0.0;
+        row.set_share = share(t, weights[i]);
+        row.reference_share = share(reference, reference_weights[i]);
         row.count = counts[i];
         row.observed_share =
             t.draws > 0 ? static_cast<double>(counts[i]) / static_cast<double>(t.draws) : 0.0;
-        row.difference = row.observed_share - row.set_share;
+        row.difference = row.observed_share - row.reference_share;
         rows.push_back(row);
     }
     return rows;
+}
+
+std::vector<row_figures> rows_make(std::span<const std::int16_t> weights,
+                                   std::span<const std::uint64_t> counts)
+{
+    return rows_make(weights, weights, counts);
 }
 
 namespace
@@ -312,29 +310,33 @@ namespace
 {
 
 table_report table_make(int die, table_kind kind, std::span<const std::int16_t> weights,
+                        std::span<const std::int16_t> reference_weights,
                         std::span<const std::uint64_t> counts)
 {
     table_report table;
     table.die = die;
     table.kind = kind;
-    table.rows = rows_make(weights, counts);
-    table.fit = goodness_of_fit(weights, counts);
-    table.verdict = table.fit.verdict;
+    table.rows = rows_make(weights, reference_weights, counts);
+    table.evidence = evidence_of(reference_weights, counts);
+    table.fit = goodness_of_fit(reference_weights, counts);
     return table;
 }
 
 } // namespace
 
-statistics_report statistics_report_make(const dice_settings& settings, const roll_counts& counts)
+statistics_report statistics_report_make(const dice_settings& settings, const roll_counts& counts,
+                                         const dice_settings& reference)
 {
     statistics_report report;
     report.rolls = counts.rolls();
     for (int d = 1; d <= settings.dice_count(); ++d) {
-        report.tables.push_back(
-            table_make(d, table_kind::digits, settings.face_weights(d), counts.digits(d)));
-        report.tables.push_back(
-            table_make(d, table_kind::colors, settings.color_weights(d), counts.colors(d)));
+        report.tables.push_back(table_make(d, table_kind::digits, settings.face_weights(d),
+                                           reference.face_weights(d), counts.digits(d)));
+        report.tables.push_back(table_make(d, table_kind::colors, settings.color_weights(d),
+                                           reference.color_weights(d), counts.colors(d)));
     }
+    report.tables_tested = static_cast<int>(std::ranges::count_if(
+        report.tables, [](const table_report& table) { return table.evidence.tested(); }));
 
     std::vector<std::optional<double>> family;
     for (const auto& table : report.tables)
@@ -344,10 +346,15 @@ statistics_report statistics_report_make(const dice_settings& settings, const ro
     for (std::size_t i = 0; i < report.tables.size(); ++i) {
         auto& table = report.tables[i];
         table.adjusted_p = adjusted[i] ? adjusted[i] : table.fit.p_value;
-        if (adjusted[i])
-            table.verdict = verdict_from_p(*adjusted[i]);
+        table.corrected_evidence = corrected_evidence(table.evidence, report.tables_tested);
+        table.verdict = verdict_of(table.evidence, report.tables_tested);
     }
     return report;
+}
+
+statistics_report statistics_report_make(const dice_settings& settings, const roll_counts& counts)
+{
+    return statistics_report_make(settings, counts, settings);
 }
 
 } // namespace vexel

@@ -3,15 +3,18 @@
 
 #pragma once
 
-// Does a die do what its weights say? The counts of what each die has shown are
-// tested, table by table, against the shares its weights set: Pearson's chi-square
-// when every possible row expects at least 5 draws, a seeded Monte Carlo p-value
-// below that, and Holm's correction over all the tables shown at once, so that six
-// tables looked at together do not cry wolf six times as often as one. Everything a
-// statistics window or the command line prints is worked out here; they only format.
+// Do the dice draw what a reference says? The counts of what each die has shown are
+// read, table by table, against the shares of a reference: the dice's own weights (a
+// check of the draw itself), an ordinary die, or any other settings. The verdict comes
+// from evidence that holds at every look (evidence.h), so the window may show it after
+// every roll. For a number of rolls fixed before the first of them, a table also gets
+// Pearson's chi-square p-value (a seeded Monte Carlo one where some row expects fewer
+// than 5 draws), Holm-corrected over the tables shown at once. Everything a statistics
+// window or the command line prints is worked out here; they only format.
 
 #include "dice_roll.h"
 #include "dice_settings.h"
+#include "evidence.h"
 
 #include <array>
 #include <cstdint>
@@ -21,22 +24,6 @@
 
 namespace vexel
 {
-
-// What a table's draws say about its weights, read from a p-value (Holm-adjusted
-// in a statistics_report):
-//   consistent      p >= 0.05
-//   borderline      0.01 <= p < 0.05
-//   does_not_match  p < 0.01
-// and, with no p-value at all:
-//   too_few_draws   nothing drawn yet, or too few for the chi-square and too many
-//                   to simulate at a bounded cost
-//   impossible_draw a row of weight 0 was drawn; no p-value can excuse that.
-enum class fit_verdict { consistent, borderline, does_not_match, too_few_draws, impossible_draw };
-
-inline constexpr double consistent_p_min = 0.05;
-inline constexpr double borderline_p_min = 0.01;
-
-fit_verdict verdict_from_p(double p);
 
 enum class fit_method {
     none,          // no p-value: too few draws, or an impossible draw
@@ -63,12 +50,11 @@ struct fit_result {
     // Rows of non-zero weight - 1: rows of weight 0 can hold nothing, so they take
     // no part in the test.
     int degrees_of_freedom = 0;
+    // Nothing with no draws, with a row of weight 0 drawn, or with too few draws for
+    // the chi-square and too many to simulate at a bounded cost.
     std::optional<double> p_value;
     fit_method method = fit_method::none;
-    // From p_value alone; a report replaces it with the Holm-adjusted one.
-    fit_verdict verdict = fit_verdict::too_few_draws;
-    // The rows of weight 0 that were drawn, in table order (empty unless the verdict
-    // is impossible_draw).
+    // The rows of weight 0 that were drawn, in table order.
     std::vector<int> impossible_rows;
 };
 
@@ -93,12 +79,17 @@ std::vector<std::optional<double>> holm_adjust(std::span<const std::optional<dou
 // One row of a table as the statistics window shows it.
 struct row_figures {
     std::int16_t weight = 0;
-    double set_share = 0.0; // weight / table total
+    double set_share = 0.0;       // weight / table total
+    double reference_share = 0.0; // the same of the reference's weights
     std::uint64_t count = 0;
     double observed_share = 0.0; // count / N, 0 while N = 0
-    double difference = 0.0;     // observed_share - set_share
+    double difference = 0.0;     // observed_share - reference_share
 };
 
+std::vector<row_figures> rows_make(std::span<const std::int16_t> weights,
+                                   std::span<const std::int16_t> reference_weights,
+                                   std::span<const std::uint64_t> counts);
+// Against the weights themselves.
 std::vector<row_figures> rows_make(std::span<const std::int16_t> weights,
                                    std::span<const std::uint64_t> counts);
 
@@ -146,12 +137,17 @@ struct table_report {
     int die = 1;
     table_kind kind = table_kind::digits;
     std::vector<row_figures> rows;
+    table_evidence evidence;
+    // The evidence divided by the number of tables tested: "some evidence" from
+    // some_evidence_level on, "does not match" from does_not_match_level on.
+    double corrected_evidence = 1.0;
+    evidence_verdict verdict = evidence_verdict::no_rolls;
+    // The fixed-sample test against the reference, meaningful only where the number
+    // of rolls was fixed before the first of them.
     fit_result fit;
     // Holm-adjusted over the tables of the report that take part in it (a table with
-    // one possible row keeps its p of 1); the verdict is read from it, or is
-    // fit.verdict when there is no p at all.
+    // one possible row keeps its p of 1).
     std::optional<double> adjusted_p;
-    fit_verdict verdict = fit_verdict::too_few_draws;
 };
 
 // Everything the statistics window and the command line print.
@@ -159,11 +155,17 @@ struct statistics_report {
     std::uint64_t rolls = 0;
     // Die 1 digits, die 1 colours, die 2 digits, ... for the dice in use.
     std::vector<table_report> tables;
+    // The tables whose reference lets two rows or more come up: the others have
+    // nothing to test but impossible draws, and counting them would only blunt the
+    // tables that can fail (an ordinary die has three such colour tables).
+    int tables_tested = 0;
 };
 
-// A table with a single possible row is left out of Holm's family: it cannot fail,
-// and counting it would only blunt the tests of the tables that can (the standard
-// pattern has three such colour tables).
+// counts were drawn from settings and are read against reference: the same dice
+// count's tables of the reference, whatever the reference's own dice count.
+statistics_report statistics_report_make(const dice_settings& settings, const roll_counts& counts,
+                                         const dice_settings& reference);
+// Against the dice's own weights.
 statistics_report statistics_report_make(const dice_settings& settings, const roll_counts& counts);
 
 } // namespace vexel

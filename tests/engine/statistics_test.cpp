@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "dice_roll.h"
+#include "named_case.h"
 #include "statistics.h"
 
 #include <algorithm>
@@ -20,11 +21,6 @@ namespace
 constexpr face_table six_sided{0, 50, 50, 50, 50, 50, 50, 0, 0, 0};
 constexpr color_table standard_colour{50, 0, 0, 0, 0, 0, 0, 0};
 
-template <typename Case> std::string case_name(const testing::TestParamInfo<Case>& info)
-{
-    return info.param.name;
-}
-
 // The reference figures come from mpmath (40 digits), with the
 // statistic summed exactly in fractions and the rows of weight 0 dropped:
 //
@@ -39,9 +35,7 @@ template <typename Case> std::string case_name(const testing::TestParamInfo<Case
 // Debian 12's scipy 1.10.1, scipy.stats.chisquare(f_obs, f_exp) over the same rows
 // with f_exp = n * weight / total, gives the same statistics and p-values to 14
 // significant digits.
-struct reference_case {
-    const char* name;
-    friend void PrintTo(const reference_case& c, std::ostream* out) { *out << c.name; }
+struct reference_case : named_case<reference_case> {
     std::vector<std::int16_t> weights;
     std::vector<std::uint64_t> counts;
     int degrees_of_freedom;
@@ -49,36 +43,25 @@ struct reference_case {
     double p;
 };
 
-class ChiSquareReference : public testing::TestWithParam<reference_case>
-{
-};
+using ChiSquareReference = case_table<reference_case>;
 
 // With x and df substituted: python3 -c "import mpmath as m; m.mp.dps=40;
 //   print(m.nstr(m.gammainc(m.mpf(df)/2, m.mpf('x')/2, m.inf, regularized=True),17))"
-struct survival_case {
-    const char* name;
-    friend void PrintTo(const survival_case& c, std::ostream* out) { *out << c.name; }
+struct survival_case : named_case<survival_case> {
     double statistic;
     int degrees_of_freedom;
     double p;
 };
 
-class ChiSquareSurvival : public testing::TestWithParam<survival_case>
-{
-};
+using ChiSquareSurvival = case_table<survival_case>;
 
-struct method_case {
-    const char* name;
-    friend void PrintTo(const method_case& c, std::ostream* out) { *out << c.name; }
+struct method_case : named_case<method_case> {
     std::vector<std::int16_t> weights;
     std::vector<std::uint64_t> counts;
     fit_method method;
-    fit_verdict verdict;
 };
 
-class FitMethod : public testing::TestWithParam<method_case>
-{
-};
+using FitMethod = case_table<method_case>;
 
 // Small tables, where the simulated p stands in for the chi-square one. exact_p is
 // what the simulation estimates: the probability that a table of the same N drawn
@@ -86,42 +69,23 @@ class FitMethod : public testing::TestWithParam<method_case>
 // every such table (in Python, cell by cell, with the statistic scaled to integers so
 // ties count). chi_square_p, worked out as for ChiSquareReference, is the
 // large-sample figure the simulation replaces, so it only has to come near.
-struct small_sample_case {
-    const char* name;
-    friend void PrintTo(const small_sample_case& c, std::ostream* out) { *out << c.name; }
+struct small_sample_case : named_case<small_sample_case> {
     std::vector<std::int16_t> weights;
     std::vector<std::uint64_t> counts;
     double exact_p;
     double chi_square_p;
 };
 
-class MonteCarlo : public testing::TestWithParam<small_sample_case>
-{
-};
+using MonteCarlo = case_table<small_sample_case>;
 
 // Worked by hand: sort the p-values present, multiply the i-th smallest of m by
 // m - i + 1, carry the largest so far forward, cap at 1.
-struct holm_case {
-    const char* name;
-    friend void PrintTo(const holm_case& c, std::ostream* out) { *out << c.name; }
+struct holm_case : named_case<holm_case> {
     std::vector<std::optional<double>> p;
     std::vector<std::optional<double>> adjusted;
 };
 
-class Holm : public testing::TestWithParam<holm_case>
-{
-};
-
-struct verdict_case {
-    const char* name;
-    friend void PrintTo(const verdict_case& c, std::ostream* out) { *out << c.name; }
-    double p;
-    fit_verdict verdict;
-};
-
-class VerdictFromP : public testing::TestWithParam<verdict_case>
-{
-};
+using Holm = case_table<holm_case>;
 
 // Every n-th value it hands out is so small that any draw lands on the table's first
 // possible face or colour; with n = 0 it passes the seeded source through untouched.
@@ -144,16 +108,12 @@ class favouring_random final : public random_source
     int taken_ = 0;
 };
 
-struct source_case {
-    const char* name;
-    friend void PrintTo(const source_case& c, std::ostream* out) { *out << c.name; }
+struct source_case : named_case<source_case> {
     int favour_every;
-    fit_verdict verdict;
+    evidence_verdict verdict;
 };
 
-class RolledDice : public testing::TestWithParam<source_case>
-{
-};
+using RolledDice = case_table<source_case>;
 
 void add_times(roll_counts& counts, int die, int digit, int colour, int times)
 {
@@ -243,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    9,
                                    2.06316258,
                                    0.99042889548060798}),
-    case_name<reference_case>);
+    ChiSquareReference::case_name);
 
 TEST_P(ChiSquareSurvival, matches_an_independent_computation)
 {
@@ -265,14 +225,13 @@ INSTANTIATE_TEST_SUITE_P(
                     survival_case{"df_5000_at_its_mean", 5000, 5000, 0.49734037889234512},
                     survival_case{"df_2_near_1e_304", 1400, 2, 9.8596765437597709e-305},
                     survival_case{"df_9_near_1e_274", 1300, 9, 3.0937161204682913e-274}),
-    case_name<survival_case>);
+    ChiSquareSurvival::case_name);
 
 TEST_P(FitMethod, is_chosen_by_draws_and_expected_counts)
 {
     const auto& c = GetParam();
     const auto fit = goodness_of_fit(c.weights, c.counts);
     EXPECT_EQ(fit.method, c.method);
-    EXPECT_EQ(fit.verdict, c.verdict);
     EXPECT_EQ(fit.p_value.has_value(), c.method != fit_method::none);
 }
 
@@ -281,46 +240,37 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(method_case{"nothing_drawn_yet",
                                 {six_sided.begin(), six_sided.end()},
                                 {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-                                fit_method::none,
-                                fit_verdict::too_few_draws},
+                                fit_method::none},
                     method_case{"five_expected_in_every_row",
                                 {six_sided.begin(), six_sided.end()},
                                 {0, 5, 5, 5, 5, 5, 5, 0, 0, 0},
-                                fit_method::pearson_chi_square,
-                                fit_verdict::consistent},
+                                fit_method::pearson_chi_square},
                     method_case{"just_under_five_expected",
                                 {six_sided.begin(), six_sided.end()},
                                 {0, 5, 5, 5, 5, 5, 4, 0, 0, 0},
-                                fit_method::monte_carlo,
-                                fit_verdict::consistent},
+                                fit_method::monte_carlo},
                     method_case{"one_small_weight_among_large_ones",
                                 {100, 100, 100, 100, 100, 100, 100, 100, 100, 1},
                                 {100, 100, 100, 100, 100, 100, 100, 100, 100, 1},
-                                fit_method::monte_carlo,
-                                fit_verdict::consistent},
+                                fit_method::monte_carlo},
                     method_case{"one_possible_row",
                                 {0, 0, 0, 0, 0, 0, 0, 40, 0, 0},
                                 {0, 0, 0, 0, 0, 0, 0, 3, 0, 0},
-                                fit_method::single_weight,
-                                fit_verdict::consistent},
+                                fit_method::single_weight},
                     method_case{"a_weight_0_row_drawn",
                                 {six_sided.begin(), six_sided.end()},
                                 {0, 500, 500, 500, 500, 500, 500, 1, 0, 0},
-                                fit_method::none,
-                                fit_verdict::impossible_draw},
+                                fit_method::none},
                     // Weights a file may not hold, but the cost guard must hold for them too.
-                    method_case{"too_many_draws_to_simulate",
-                                {1, 30000},
-                                {0, 6000},
-                                fit_method::none,
-                                fit_verdict::too_few_draws}),
-    case_name<method_case>);
+                    method_case{
+                        "too_many_draws_to_simulate", {1, 30000}, {0, 6000}, fit_method::none}),
+    FitMethod::case_name);
 
 TEST(GoodnessOfFit, names_every_weight_0_row_that_was_drawn)
 {
     const std::vector<std::uint64_t> counts{2, 50, 50, 50, 50, 50, 50, 0, 0, 1};
     const auto fit = goodness_of_fit(six_sided, counts);
-    EXPECT_EQ(fit.verdict, fit_verdict::impossible_draw);
+    EXPECT_FALSE(fit.p_value);
     EXPECT_EQ(fit.impossible_rows, (std::vector<int>{0, 9}));
     EXPECT_EQ(fit.draws, 303u);
 }
@@ -347,7 +297,6 @@ TEST_P(MonteCarlo, gives_the_same_p_each_time_near_the_chi_square_one)
     // Four standard errors of 2,000 replicates at p = 0.5.
     EXPECT_NEAR(*first.p_value, c.exact_p, 0.045);
     EXPECT_NEAR(*first.p_value, c.chi_square_p, 0.1);
-    EXPECT_EQ(first.verdict, verdict_from_p(c.exact_p));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MonteCarlo,
@@ -381,7 +330,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MonteCarlo,
                                                            {6, 0, 1, 3, 4, 6, 7, 9},
                                                            0.0007152346110436121,
                                                            0.0001503625514350918}),
-                         case_name<small_sample_case>);
+                         MonteCarlo::case_name);
 
 TEST_P(Holm, adjusts_step_down_monotone_and_capped)
 {
@@ -407,23 +356,7 @@ INSTANTIATE_TEST_SUITE_P(
         holm_case{"ties_get_the_same_value", {0.02, 0.02, 0.5}, {0.06, 0.06, 0.5}},
         holm_case{"one_alone_is_unchanged", {std::nullopt, 0.03}, {std::nullopt, 0.03}},
         holm_case{"none_present", {std::nullopt, std::nullopt}, {std::nullopt, std::nullopt}}),
-    case_name<holm_case>);
-
-TEST_P(VerdictFromP, follows_the_documented_thresholds)
-{
-    EXPECT_EQ(verdict_from_p(GetParam().p), GetParam().verdict);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, VerdictFromP,
-                         testing::Values(verdict_case{"one", 1.0, fit_verdict::consistent},
-                                         verdict_case{"at_0_05", 0.05, fit_verdict::consistent},
-                                         verdict_case{"just_below_0_05", std::nextafter(0.05, 0.0),
-                                                      fit_verdict::borderline},
-                                         verdict_case{"at_0_01", 0.01, fit_verdict::borderline},
-                                         verdict_case{"just_below_0_01", std::nextafter(0.01, 0.0),
-                                                      fit_verdict::does_not_match},
-                                         verdict_case{"tiny", 1e-300, fit_verdict::does_not_match}),
-                         case_name<verdict_case>);
+    Holm::case_name);
 
 TEST(RowFigures, give_set_and_observed_shares_and_their_difference)
 {
@@ -539,11 +472,11 @@ TEST(StatisticsReport, a_die_of_one_digit_and_one_colour_shows_it_every_time)
     for (const auto& table : report.tables) {
         EXPECT_EQ(table.die, 1);
         EXPECT_EQ(table.fit.method, fit_method::single_weight);
-        EXPECT_EQ(table.verdict, fit_verdict::consistent);
+        EXPECT_EQ(table.verdict, evidence_verdict::nothing_to_test);
     }
 }
 
-TEST(StatisticsReport, adjusts_over_the_tables_that_can_fail_and_reads_verdicts_from_that)
+TEST(StatisticsReport, adjusts_the_fixed_sample_p_over_the_tables_that_can_fail)
 {
     dice_settings settings;
     ASSERT_TRUE(settings.face_weights_set(3, {0, 100, 0, 0, 0, 0, 0, 0, 0, 0}));
@@ -551,7 +484,7 @@ TEST(StatisticsReport, adjusts_over_the_tables_that_can_fail_and_reads_verdicts_
     // Die 1: p = 0.0622 and die 2: p = 0.0285 alone (ChiSquareReference's figures);
     // every colour table and die 3's digits have one possible row and cannot fail, and
     // die 3's colours have an impossible draw, so Holm's family is the two digit
-    // tables and die 2 is moved from borderline to consistent.
+    // tables and die 2's p is doubled.
     const std::array<int, face_count> die_1{0, 90, 110, 95, 105, 120, 80, 0, 0, 0};
     const std::array<int, face_count> die_2{0, 100, 100, 100, 100, 125, 75, 0, 0, 0};
     for (int digit = 0; digit < face_count; ++digit) {
@@ -564,17 +497,15 @@ TEST(StatisticsReport, adjusts_over_the_tables_that_can_fail_and_reads_verdicts_
     const auto report = statistics_report_make(settings, counts);
     ASSERT_EQ(report.tables.size(), 6u);
     const auto& digits_2 = report.tables[2];
-    EXPECT_EQ(digits_2.fit.verdict, fit_verdict::borderline);
     ASSERT_TRUE(digits_2.adjusted_p);
     expect_relative(*digits_2.adjusted_p, 2 * 0.028543123326167459, 1e-10);
-    EXPECT_EQ(digits_2.verdict, fit_verdict::consistent);
     ASSERT_TRUE(report.tables[0].adjusted_p);
     expect_relative(*report.tables[0].adjusted_p, 0.062245928090905989, 1e-10);
 
     for (const std::size_t single : {1u, 3u, 4u})
         EXPECT_EQ(report.tables[single].adjusted_p, 1.0) << "table " << single;
     const auto& colours_3 = report.tables[5];
-    EXPECT_EQ(colours_3.verdict, fit_verdict::impossible_draw);
+    EXPECT_EQ(colours_3.verdict, evidence_verdict::impossible_draw);
     EXPECT_EQ(colours_3.fit.impossible_rows, std::vector<int>{4});
     EXPECT_FALSE(colours_3.adjusted_p);
 }
@@ -602,13 +533,13 @@ TEST_P(RolledDice, the_report_tells_a_fair_source_from_a_favouring_one)
         EXPECT_EQ(table.fit.method, fit_method::pearson_chi_square);
         EXPECT_EQ(table.verdict, GetParam().verdict)
             << "die " << table.die << (table.kind == table_kind::digits ? " digits" : " colours")
-            << ", p " << table.adjusted_p.value_or(-1);
+            << ", evidence " << table.corrected_evidence;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RolledDice,
                          testing::Values(source_case{"drawn_from_the_weights", 0,
-                                                     fit_verdict::consistent},
-                                         source_case{"first_face_favoured_one_draw_in_47", 47,
-                                                     fit_verdict::does_not_match}),
-                         case_name<source_case>);
+                                                     evidence_verdict::no_clear_difference},
+                                         source_case{"first_face_favoured_one_draw_in_23", 23,
+                                                     evidence_verdict::does_not_match}),
+                         RolledDice::case_name);

@@ -1,0 +1,288 @@
+// SPDX-FileCopyrightText: 2026 The Vexel developers
+// SPDX-License-Identifier: MIT
+
+#include "evidence.h"
+
+#include "dice_roll.h"
+#include "random_source.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace vexel
+{
+
+namespace
+{
+
+// Any fixed value will do; what matters is that the same tables give the same estimate.
+constexpr std::uint64_t detection_seed = 0x64657465637421u;
+
+struct reference_rows {
+    std::vector<double> shares; // of the rows of non-zero weight, in order
+    std::vector<std::uint64_t> counts;
+    std::vector<int> impossible_rows;
+    std::uint64_t draws = 0;
+};
+
+reference_rows rows_split(std::span<const std::int16_t> weights,
+                          std::span<const std::uint64_t> counts)
+{
+    if (weights.size() != counts.size())
+        throw std::invalid_argument("weights and counts differ in length");
+    double total = 0.0;
+    for (const std::int16_t w : weights)
+        total += std::max<std::int16_t>(w, 0);
+    reference_rows rows;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        if (weights[i] > 0) {
+            rows.shares.push_back(weights[i] / total);
+            rows.counts.push_back(counts[i]);
+            rows.draws += counts[i];
+        } else if (counts[i] > 0) {
+            rows.impossible_rows.push_back(static_cast<int>(i));
+        }
+    }
+    return rows;
+}
+
+double concentration(std::size_t rows, int j)
+{
+    return static_cast<double>(rows) * std::pow(4.0, j);
+}
+
+double log_mean_exp(std::span<const double> logs)
+{
+    const double top = *std::ranges::max_element(logs);
+    if (std::isinf(top))
+        return top;
+    double sum = 0.0;
+    for (const double l : logs)
+        sum += std::exp(l - top);
+    return top + std::log(sum / static_cast<double>(logs.size()));
+}
+
+} // namespace
+
+std::string_view verdict_key(evidence_verdict verdict)
+{
+    switch (verdict) {
+    case evidence_verdict::no_rolls:
+        return "no_rolls";
+    case evidence_verdict::nothing_to_test:
+        return "nothing_to_test";
+    case evidence_verdict::no_clear_difference:
+        return "no_clear_difference";
+    case evidence_verdict::some_evidence:
+        return "some_evidence";
+    case evidence_verdict::does_not_match:
+        return "does_not_match";
+    case evidence_verdict::impossible_draw:
+        return "impossible_draw";
+    }
+    return {};
+}
+
+double log_evidence(std::span<const std::int16_t> reference_weights,
+                    std::span<const std::uint64_t> counts)
+{
+    const reference_rows rows = rows_split(reference_weights, counts);
+    if (rows.shares.size() < 2 || rows.draws == 0)
+        return 0.0;
+    const auto n = static_cast<double>(rows.draws);
+    // The likelihood of the counts under the reference, shared by every alternative.
+    double log_reference = 0.0;
+    for (std::size_t i = 0; i < rows.shares.size(); ++i)
+        log_reference += static_cast<double>(rows.counts[i]) * std::log(rows.shares[i]);
+    std::array<double, mixture_size> logs{};
+    for (int j = 0; j < mixture_size; ++j) {
+        const double c = concentration(rows.shares.size(), j);
+        double l = std::lgamma(c) - std::lgamma(c + n);
+        for (std::size_t i = 0; i < rows.shares.size(); ++i) {
+            const double a = c * rows.shares[i];
+            l += std::lgamma(a + static_cast<double>(rows.counts[i])) - std::lgamma(a);
+        }
+        logs[static_cast<std::size_t>(j)] = l - log_reference;
+    }
+    return log_mean_exp(logs);
+}
+
+table_evidence evidence_of(std::span<const std::int16_t> reference_weights,
+                           std::span<const std::uint64_t> counts)
+{
+    const reference_rows rows = rows_split(reference_weights, counts);
+    table_evidence evidence;
+    for (const std::uint64_t c : counts)
+        evidence.draws += c;
+    evidence.tested_rows = static_cast<int>(rows.shares.size());
+    evidence.impossible_rows = rows.impossible_rows;
+    evidence.log_e = log_evidence(reference_weights, counts);
+    return evidence;
+}
+
+double corrected_evidence(const table_evidence& evidence, int tables_tested)
+{
+    const double log_corrected = evidence.log_e - std::log(std::max(tables_tested, 1));
+    if (log_corrected >= std::log(std::numeric_limits<double>::max()))
+        return std::numeric_limits<double>::max();
+    return std::exp(log_corrected);
+}
+
+evidence_verdict verdict_of(const table_evidence& evidence, int tables_tested)
+{
+    if (!evidence.impossible_rows.empty())
+        return evidence_verdict::impossible_draw;
+    if (evidence.draws == 0)
+        return evidence_verdict::no_rolls;
+    if (!evidence.tested())
+        return evidence_verdict::nothing_to_test;
+    // Compared as logs: the evidence itself may be too large for a double.
+    const double log_corrected = evidence.log_e - std::log(std::max(tables_tested, 1));
+    if (log_corrected >= std::log(does_not_match_level))
+        return evidence_verdict::does_not_match;
+    if (log_corrected >= std::log(some_evidence_level))
+        return evidence_verdict::some_evidence;
+    return evidence_verdict::no_clear_difference;
+}
+
+namespace
+{
+
+// One table of a simulated die: its counts and each alternative's likelihood ratio,
+// raised draw by draw (a product, not a sum of logs: a multiply where a log would cost
+// ten times as much, and within rolls_max it stays far from the double's limits).
+template <std::size_t N> class running_evidence
+{
+  public:
+    running_evidence(const std::array<std::int16_t, N>& reference, int tables_tested)
+        : level_(does_not_match_level * std::max(tables_tested, 1) * mixture_size)
+    {
+        double total = 0.0;
+        for (const std::int16_t w : reference)
+            total += std::max<std::int16_t>(w, 0);
+        for (std::size_t i = 0; i < N; ++i) {
+            possible_[i] = reference[i] > 0;
+            rows_ += possible_[i] ? 1 : 0;
+        }
+        for (std::size_t i = 0; i < N; ++i) {
+            if (!possible_[i])
+                continue;
+            const double share = reference[i] / total;
+            inverse_share_[i] = 1.0 / share;
+            for (int j = 0; j < mixture_size; ++j)
+                prior_[static_cast<std::size_t>(j)][i] =
+                    concentration(static_cast<std::size_t>(rows_), j) * share;
+        }
+        for (int j = 0; j < mixture_size; ++j)
+            concentration_[static_cast<std::size_t>(j)] =
+                concentration(static_cast<std::size_t>(rows_), j);
+    }
+
+    // Counts a draw of row; true once the test has noticed.
+    bool add(int row)
+    {
+        const auto r = static_cast<std::size_t>(row);
+        if (!possible_[r])
+            return true;
+        if (rows_ < 2)
+            return false;
+        double sum = 0.0;
+        for (std::size_t j = 0; j < mixture_size; ++j) {
+            ratio_[j] *= (prior_[j][r] + static_cast<double>(counts_[r])) * inverse_share_[r] /
+                         (concentration_[j] + static_cast<double>(draws_));
+            sum += ratio_[j];
+        }
+        ++counts_[r];
+        ++draws_;
+        return sum >= level_;
+    }
+
+  private:
+    // The mean of the alternatives over the tables tested, against its level: the sum
+    // against mixture_size times it.
+    double level_;
+    int rows_ = 0;
+    std::array<bool, N> possible_{};
+    std::array<double, N> inverse_share_{};
+    std::array<std::array<double, N>, mixture_size> prior_{};
+    std::array<double, mixture_size> concentration_{};
+    std::array<double, mixture_size> ratio_ = [] {
+        std::array<double, mixture_size> ones{};
+        ones.fill(1.0);
+        return ones;
+    }();
+    std::array<std::uint64_t, N> counts_{};
+    std::uint64_t draws_ = 0;
+};
+
+// Whether a table draws each row in exactly the reference's share.
+template <std::size_t N>
+bool same_shares(const std::array<std::int16_t, N>& weights,
+                 const std::array<std::int16_t, N>& reference)
+{
+    long total = 0;
+    long reference_total = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        total += std::max<std::int16_t>(weights[i], 0);
+        reference_total += std::max<std::int16_t>(reference[i], 0);
+    }
+    for (std::size_t i = 0; i < N; ++i)
+        if (long{std::max<std::int16_t>(weights[i], 0)} * reference_total !=
+            long{std::max<std::int16_t>(reference[i], 0)} * total)
+            return false;
+    return true;
+}
+
+std::optional<std::uint64_t> quantile(std::span<const std::uint64_t> sorted, double share)
+{
+    const auto index =
+        static_cast<std::size_t>(std::ceil(share * static_cast<double>(sorted.size()))) - 1;
+    const std::uint64_t rolls = sorted[index];
+    if (rolls > detection_rolls_max)
+        return std::nullopt;
+    return rolls;
+}
+
+} // namespace
+
+detection_estimate rolls_to_detection(const face_table& die_faces, const color_table& die_colors,
+                                      const face_table& reference_faces,
+                                      const color_table& reference_colors, int tables_tested)
+{
+    detection_estimate estimate;
+    if (same_shares(die_faces, reference_faces) && same_shares(die_colors, reference_colors)) {
+        estimate.never = true;
+        return estimate;
+    }
+    weighted_table<face_count> faces;
+    faces.weights_set(die_faces);
+    weighted_table<color_count> colors;
+    colors.weights_set(die_colors);
+    seeded_random source(detection_seed);
+
+    std::vector<std::uint64_t> noticed;
+    noticed.reserve(detection_runs);
+    for (int run = 0; run < detection_runs; ++run) {
+        running_evidence<face_count> digit_evidence(reference_faces, tables_tested);
+        running_evidence<color_count> color_evidence(reference_colors, tables_tested);
+        std::uint64_t rolls = 1;
+        for (; rolls <= detection_rolls_max; ++rolls) {
+            // Both tables take their draw before either is asked: a die's roll is one
+            // look at both.
+            const bool by_digit = digit_evidence.add(weighted_draw(faces, source));
+            const bool by_color = color_evidence.add(weighted_draw(colors, source));
+            if (by_digit || by_color)
+                break;
+        }
+        noticed.push_back(rolls);
+    }
+    std::ranges::sort(noticed);
+    estimate.median = quantile(noticed, 0.5);
+    estimate.eightieth = quantile(noticed, 0.8);
+    return estimate;
+}
+
+} // namespace vexel
