@@ -3,53 +3,107 @@
 # SPDX-License-Identifier: MIT
 
 # Rolls without a window, 10^7 rolls of three dice (6x10^7 weighted draws), each
-# figure the fastest of three runs on a shared machine:
+# time the fastest of three runs on a shared machine:
 #   the summary against numpy's Generator.choice drawing as many weighted values,
 #   the summary against the bare engine's raw numbers, as many as the draws
 #   (bench_raw_draws),
 #   CSV through a pipe: rolls and megabytes a second, and its time split into the
-#   drawing (the summary's time), the formatting (CSV into /dev/null, less the
-#   drawing) and the pipe (the rest: the kernel's copy and the reader's turn).
+#   drawing (bench_raw_draws --dice: the same draws through the same loop, with
+#   nothing formatted), the formatting (CSV into /dev/null, less the drawing) and
+#   the pipe (the rest: the kernel's copy and the reader's turn).
 #   bench/app/headless_rolls.sh BUILD_DIR [ROLLS]
+# Every run must end well and its output be what it should be (the summary names the
+# rolls, the CSV has a line for each roll), or the figures it feeds are refused. Exits
+# 1 when a figure could not be measured or a goal is not met.
 set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 build=$1
 rolls=${2:-10000000}
 vexel=$build/bin/vexel
 raw=$build/bench/engine/bench_raw_draws
-here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../lib/figures.sh"
+source "$here/../../scripts/lib/processes.sh"
+cleanup_on_exit --work
+failed=0
 
-now() { date +%s%N; }
-# fastest COMMAND...: the fewest seconds of three runs of COMMAND (through sh -c).
+# fastest VARIABLE CHECK COMMAND: sets VARIABLE to the fewest seconds of three runs
+# of COMMAND (a command line, whose pipes fail when any part fails), each of which
+# must end with status 0 and leave standard output that CHECK (a function reading
+# $work/out) accepts; else VARIABLE stays empty and the reason is said.
 fastest() {
-  local best="" start elapsed
+  local variable=$1 check=$2 command=$3 best="" start end status
+  printf -v "$variable" %s ""
   for _ in 1 2 3; do
-    start=$(now)
-    sh -c "$1" >/dev/null || return 1
-    elapsed=$(($(now) - start))
-    if [ -z "$best" ] || [ "$elapsed" -lt "$best" ]; then best=$elapsed; fi
+    start=$EPOCHREALTIME
+    eval "$command" >"$work/out" 2>"$work/err"
+    status=$?
+    end=$EPOCHREALTIME
+    if [ "$status" -ne 0 ]; then
+      figure_refuse "$command" "exit status $status $(head -c 300 "$work/err")"
+      return 1
+    fi
+    if ! "$check"; then
+      figure_refuse "$command" "its output is not what it should be: $(head -c 300 "$work/out")"
+      return 1
+    fi
+    best=$(awk -v a="$best" -v s="$start" -v e="$end" 'BEGIN { t = e - s
+      printf "%.4f\n", (a == "" || t < a) ? t : a }')
   done
-  awk -v ns="$best" 'BEGIN { printf "%.4f\n", ns / 1e9 }'
+  printf -v "$variable" %s "$best"
 }
 
-summary=$(fastest "'$vexel' --rolls $rolls --seed 1 --format summary")
-csv=$(fastest "'$vexel' --rolls $rolls --seed 1 | cat >/dev/null")
-formatted=$(fastest "'$vexel' --rolls $rolls --seed 1 >/dev/null")
-engine=$(fastest "'$raw' $rolls")
+# The checks of each run's output.
+names_the_rolls() { grep -qw -- "$rolls" "$work/out"; }
+# wc -lc: a header and one line a roll, and some bytes.
+csv_counted() { read -r lines bytes <"$work/out" && [ "$lines" -eq $((rolls + 1)) ] && [ "$bytes" -gt 0 ]; }
+nothing_expected() { [ ! -s "$work/out" ]; }
+dice_drawn() { grep -qx "$rolls rolls, $((rolls * 6)) weighted draws, checksum [0-9]*" "$work/out"; }
+numbers_drawn() { grep -qx "$rolls rolls, $((rolls * 6)) raw numbers, checksum [0-9]*" "$work/out"; }
+seconds_printed() { figure_is "$(cat "$work/out")"; }
+
+fastest summary names_the_rolls "'$vexel' --rolls $rolls --seed 1 --format summary"
+fastest csv csv_counted "'$vexel' --rolls $rolls --seed 1 | wc -lc"
+bytes=""
+[ -n "$csv" ] && read -r _ bytes <"$work/out"
+fastest formatted nothing_expected "'$vexel' --rolls $rolls --seed 1 >/dev/null"
+# Only a CSV run whose lines were all there counts into /dev/null as well.
+[ -n "$csv" ] || formatted=""
+fastest drawing dice_drawn "'$raw' --dice $rolls"
+fastest engine numbers_drawn "'$raw' $rolls"
+# numpy times its own draws, without Python's start-up and its import.
 numpy=""
 for _ in 1 2 3; do
-  t=$(/usr/bin/python3 "$here/numpy_choice.py" "$rolls") || break
-  numpy=$(awk -v a="$numpy" -v b="$t" 'BEGIN { print (a == "" || b < a) ? b : a }')
+  if ! /usr/bin/python3 "$here/numpy_choice.py" "$rolls" >"$work/out" 2>"$work/err" || ! seconds_printed; then
+    figure_refuse "numpy choice" "$(head -c 300 "$work/err" "$work/out")"
+    numpy=""
+    break
+  fi
+  numpy=$(awk -v a="$numpy" -v b="$(cat "$work/out")" 'BEGIN { print (a == "" || b < a) ? b : a }')
 done
-bytes=$("$vexel" --rolls "$rolls" --seed 1 | wc -c)
 
-echo "summary of $rolls rolls: $summary s; csv: $csv s ($bytes bytes); bare engine: $engine s;" \
-  "numpy choice of $((rolls * 6)) values: ${numpy:-failed} s"
-awk -v s="$summary" -v c="$csv" -v f="$formatted" -v e="$engine" -v n="$numpy" -v r="$rolls" -v b="$bytes" 'BEGIN {
-  if (n != "") printf "summary against numpy choice: vexel / numpy ratio %.3fx\n", s / n
-  printf "summary against the bare engine: ratio %.3fx\n", s / e
-  format = f - s; if (format < 0) format = 0
-  pipe = c - f; if (pipe < 0) pipe = 0
-  printf "csv into a pipe: %.0f rolls/s, %.1f MB/s\n", r / c, b / c / 1e6
-  printf "csv time: drawing %.3f s, formatting %.3f s, the pipe %.3f s\n", s, format, pipe
-  printf "csv formatting against drawing: %.3f s / %.3f s, ratio %.3fx\n", format, s, format / s
-}'
+echo "summary of $rolls rolls: ${summary:-failed} s; csv: ${csv:-failed} s (${bytes:-no} bytes);" \
+  "csv into /dev/null: ${formatted:-failed} s; the draws alone: ${drawing:-failed} s;" \
+  "bare engine: ${engine:-failed} s; numpy choice of $((rolls * 6)) values: ${numpy:-failed} s"
+ratio_judge "summary against numpy choice" "$GOAL_ROLLS_NUMPY" vexel "$summary" numpy "$numpy" s || failed=1
+ratio_judge "summary against the bare engine" "$GOAL_ROLLS_ENGINE" vexel "$summary" engine "$engine" s ||
+  failed=1
+# What the CSV run takes beyond its draws, and what the pipe takes beyond that; on a
+# busy machine either may come out at zero or below, which is then no figure.
+formatting="" pipe=""
+if [ -n "$formatted" ] && [ -n "$drawing" ]; then
+  formatting=$(awk -v f="$formatted" -v d="$drawing" 'BEGIN { printf "%.4f\n", f - d }')
+fi
+if [ -n "$csv" ] && [ -n "$formatted" ]; then
+  pipe=$(awk -v c="$csv" -v f="$formatted" 'BEGIN { printf "%.4f\n", c - f }')
+fi
+if [ -n "$csv" ] && [ -n "$bytes" ]; then
+  awk -v c="$csv" -v r="$rolls" -v b="$bytes" \
+    'BEGIN { printf "csv into a pipe: %.0f rolls/s, %.1f MB/s\n", r / c, b / c / 1e6 }'
+else
+  figure_refuse "csv into a pipe" "no CSV run gave its lines"
+  failed=1
+fi
+echo "csv time: drawing ${drawing:-failed} s, formatting ${formatting:-failed} s, the pipe ${pipe:-failed} s"
+ratio_judge "csv formatting against drawing" "$GOAL_ROLLS_FORMAT" formatting "$formatting" \
+  drawing "$drawing" s || failed=1
+exit "$failed"
