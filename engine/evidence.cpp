@@ -148,75 +148,85 @@ evidence_verdict verdict_of(const table_evidence& evidence, int tables_tested)
     return evidence_verdict::no_clear_difference;
 }
 
+evidence_process::evidence_process(std::span<const std::int16_t> reference_weights)
+    : possible_(reference_weights.size()), inverse_share_(reference_weights.size()),
+      counts_(reference_weights.size()), prior_(reference_weights.size())
+{
+    double total = 0.0;
+    for (const std::int16_t w : reference_weights)
+        total += std::max<std::int16_t>(w, 0);
+    for (std::size_t i = 0; i < reference_weights.size(); ++i) {
+        possible_[i] = reference_weights[i] > 0;
+        rows_ += possible_[i] ? 1 : 0;
+    }
+    for (int j = 0; j < mixture_size; ++j)
+        concentration_[static_cast<std::size_t>(j)] =
+            concentration(static_cast<std::size_t>(rows_), j);
+    for (std::size_t i = 0; i < reference_weights.size(); ++i) {
+        if (!possible_[i])
+            continue;
+        const double share = reference_weights[i] / total;
+        inverse_share_[i] = 1.0 / share;
+        for (std::size_t j = 0; j < mixture_size; ++j)
+            prior_[i][j] = concentration_[j] * share;
+    }
+    ratio_.fill(1.0);
+}
+
+void evidence_process::add(int row)
+{
+    const auto r = static_cast<std::size_t>(row);
+    if (!possible_.at(r)) {
+        impossible_ = true;
+        return;
+    }
+    // Draws on the one possible row of a table tell nothing.
+    if (rows_ >= 2) {
+        const auto n = static_cast<double>(draws_);
+        const auto before = static_cast<double>(counts_[r]);
+        for (std::size_t j = 0; j < mixture_size; ++j)
+            ratio_[j] *= (prior_[r][j] + before) * inverse_share_[r] / (concentration_[j] + n);
+        if (std::ranges::any_of(ratio_, [](double ratio) { return ratio > 1e100; }) ||
+            std::ranges::all_of(ratio_, [](double ratio) { return ratio < 1e-100; }))
+            rescale();
+    }
+    ++counts_[r];
+    ++draws_;
+}
+
+void evidence_process::rescale()
+{
+    const double top = *std::ranges::max_element(ratio_);
+    if (!(top > 0.0) || std::isinf(top))
+        return;
+    for (double& ratio : ratio_)
+        ratio /= top;
+    log_scale_ += std::log(top);
+}
+
+double evidence_process::log_e() const
+{
+    if (rows_ < 2 || draws_ == 0)
+        return 0.0;
+    double sum = 0.0;
+    for (const double ratio : ratio_)
+        sum += ratio;
+    return log_scale_ + std::log(sum / mixture_size);
+}
+
+evidence_verdict evidence_process::verdict(int tables_tested) const
+{
+    table_evidence evidence;
+    evidence.draws = draws_;
+    evidence.tested_rows = rows_;
+    evidence.log_e = log_e();
+    if (impossible_)
+        evidence.impossible_rows.push_back(-1);
+    return verdict_of(evidence, tables_tested);
+}
+
 namespace
 {
-
-// One table of a simulated die: its counts and each alternative's likelihood ratio,
-// raised draw by draw (a product, not a sum of logs: a multiply where a log would cost
-// ten times as much, and within rolls_max it stays far from the double's limits).
-template <std::size_t N> class running_evidence
-{
-  public:
-    running_evidence(const std::array<std::int16_t, N>& reference, int tables_tested)
-        : level_(does_not_match_level * std::max(tables_tested, 1) * mixture_size)
-    {
-        double total = 0.0;
-        for (const std::int16_t w : reference)
-            total += std::max<std::int16_t>(w, 0);
-        for (std::size_t i = 0; i < N; ++i) {
-            possible_[i] = reference[i] > 0;
-            rows_ += possible_[i] ? 1 : 0;
-        }
-        for (std::size_t i = 0; i < N; ++i) {
-            if (!possible_[i])
-                continue;
-            const double share = reference[i] / total;
-            inverse_share_[i] = 1.0 / share;
-            for (int j = 0; j < mixture_size; ++j)
-                prior_[static_cast<std::size_t>(j)][i] =
-                    concentration(static_cast<std::size_t>(rows_), j) * share;
-        }
-        for (int j = 0; j < mixture_size; ++j)
-            concentration_[static_cast<std::size_t>(j)] =
-                concentration(static_cast<std::size_t>(rows_), j);
-    }
-
-    // Counts a draw of row; true once the test has noticed.
-    bool add(int row)
-    {
-        const auto r = static_cast<std::size_t>(row);
-        if (!possible_[r])
-            return true;
-        if (rows_ < 2)
-            return false;
-        double sum = 0.0;
-        for (std::size_t j = 0; j < mixture_size; ++j) {
-            ratio_[j] *= (prior_[j][r] + static_cast<double>(counts_[r])) * inverse_share_[r] /
-                         (concentration_[j] + static_cast<double>(draws_));
-            sum += ratio_[j];
-        }
-        ++counts_[r];
-        ++draws_;
-        return sum >= level_;
-    }
-
-  private:
-    // The mean of the alternatives over the tables tested, against its level: the sum
-    // against mixture_size times it.
-    double level_;
-    int rows_ = 0;
-    std::array<bool, N> possible_{};
-    std::array<double, N> inverse_share_{};
-    std::array<std::array<double, N>, mixture_size> prior_{};
-    std::array<double, mixture_size> concentration_{};
-    std::array<double, mixture_size> ratio_ = [] {
-        std::array<double, mixture_size> ones{};
-        ones.fill(1.0);
-        return ones;
-    }();
-    std::array<std::uint64_t, N> counts_{};
-    std::uint64_t draws_ = 0;
-};
 
 // Whether a table draws each row in exactly the reference's share.
 template <std::size_t N>
@@ -265,16 +275,21 @@ detection_estimate rolls_to_detection(const face_table& die_faces, const color_t
 
     std::vector<std::uint64_t> noticed;
     noticed.reserve(detection_runs);
+    const auto noticed_by = [tables_tested](const evidence_process& table) {
+        const evidence_verdict verdict = table.verdict(tables_tested);
+        return verdict == evidence_verdict::does_not_match ||
+               verdict == evidence_verdict::impossible_draw;
+    };
     for (int run = 0; run < detection_runs; ++run) {
-        running_evidence<face_count> digit_evidence(reference_faces, tables_tested);
-        running_evidence<color_count> color_evidence(reference_colors, tables_tested);
+        evidence_process digit_evidence(reference_faces);
+        evidence_process color_evidence(reference_colors);
         std::uint64_t rolls = 1;
         for (; rolls <= detection_rolls_max; ++rolls) {
-            // Both tables take their draw before either is asked: a die's roll is one
+            // Both tables take their draw before either is read: a die's roll is one
             // look at both.
-            const bool by_digit = digit_evidence.add(weighted_draw(faces, source));
-            const bool by_color = color_evidence.add(weighted_draw(colors, source));
-            if (by_digit || by_color)
+            digit_evidence.add(weighted_draw(faces, source));
+            color_evidence.add(weighted_draw(colors, source));
+            if (noticed_by(digit_evidence) || noticed_by(color_evidence))
                 break;
         }
         noticed.push_back(rolls);

@@ -83,6 +83,41 @@ double corrected_evidence(const table_evidence& evidence, int tables_tested);
 
 evidence_verdict verdict_of(const table_evidence& evidence, int tables_tested);
 
+// The same evidence raised draw by draw, for simulations that read it after every
+// draw: a multiply per alternative where the closed form would take lgamma calls.
+class evidence_process
+{
+  public:
+    explicit evidence_process(std::span<const std::int16_t> reference_weights);
+
+    void add(int row);
+
+    std::uint64_t draws() const { return draws_; }
+    bool tested() const { return rows_ >= 2; }
+    // A row of reference weight 0 has been drawn.
+    bool impossible() const { return impossible_; }
+    double log_e() const;
+    // The verdict evidence_of() and verdict_of() give for the same counts.
+    evidence_verdict verdict(int tables_tested) const;
+
+  private:
+    void rescale();
+
+    int rows_ = 0;
+    bool impossible_ = false;
+    std::uint64_t draws_ = 0;
+    std::vector<bool> possible_;
+    std::vector<double> inverse_share_;
+    std::vector<std::uint64_t> counts_;
+    // Row by row, each alternative's prior count c * share.
+    std::vector<std::array<double, mixture_size>> prior_;
+    std::array<double, mixture_size> concentration_{};
+    // Each alternative's likelihood ratio, times exp(-log_scale_): kept near 1 so that
+    // neither a long run under the reference nor a far-off die leaves the double.
+    std::array<double, mixture_size> ratio_{};
+    double log_scale_ = 0.0;
+};
+
 // How many rolls one die takes, by simulation, before this very test says "does not
 // match" (or sees a row the reference never draws), when its digits and colours come
 // from its own weights and are read against the reference's.

@@ -3,6 +3,7 @@
 
 #include "evidence.h"
 #include "named_case.h"
+#include "random_source.h"
 #include "statistics.h"
 
 #include <cmath>
@@ -102,6 +103,41 @@ TEST(LogEvidence, has_mean_1_under_the_reference_at_every_number_of_draws)
         EXPECT_NEAR(total_chance, 1.0, 1e-12) << n << " draws";
         EXPECT_NEAR(mean, 1.0, 1e-9) << n << " draws";
     }
+}
+
+// Raised draw by draw over a long run, it must agree with the closed form of the counts
+// it has seen, verdict and all, even once the evidence is past anything a double holds.
+TEST(EvidenceProcess, agrees_with_the_closed_form_of_its_counts)
+{
+    const std::vector<std::int16_t> weights{0, 10, 20, 30, 40, 0, 50, 60, 70, 80};
+    evidence_process process(weights);
+    std::vector<std::uint64_t> counts(weights.size(), 0);
+    seeded_random source(7);
+    const auto check = [&](const char* when) {
+        const double closed = log_evidence(weights, counts);
+        EXPECT_NEAR(process.log_e(), closed, 1e-9 * std::max(1.0, std::abs(closed))) << when;
+        EXPECT_EQ(process.verdict(3), verdict_of(evidence_of(weights, counts), 3)) << when;
+    };
+    // First a long run over most rows, then only the last row.
+    const std::vector<int> rows{1, 2, 2, 3, 3, 3, 4, 4, 4, 4};
+    for (int i = 0; i < 20'000; ++i) {
+        const auto row = static_cast<std::size_t>(uniform_below(source, rows.size()));
+        const int drawn = rows[row] + (rows[row] >= 4 ? 2 : 0) + (i % 3 == 0 ? 1 : 0);
+        process.add(drawn < 10 ? drawn : 9);
+        ++counts[static_cast<std::size_t>(drawn < 10 ? drawn : 9)];
+    }
+    check("after a long mixed run");
+    for (int i = 0; i < 3000; ++i) {
+        process.add(9);
+        ++counts[9];
+    }
+    check("after the last row 3000 times");
+    EXPECT_GT(process.log_e(), 800.0);
+    EXPECT_FALSE(process.impossible());
+    process.add(5);
+    ++counts[5];
+    check("after a row of weight 0");
+    EXPECT_EQ(process.verdict(1), evidence_verdict::impossible_draw);
 }
 
 struct verdict_case : named_case<verdict_case> {
