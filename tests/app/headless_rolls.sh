@@ -39,6 +39,14 @@ pmr_write "$work/single.pmr" 3 "0 100 0" "$zero" "$zero" "$zero" "$zero" "$zero"
 printf 'not a parameter file\r\n' >"$work/malformed.pmr"
 
 # ---- the same seed, the same bytes
+# The pinned bytes come from outside the program: a few lines of Python implementing
+# splitmix64 and xoshiro256** from their published descriptions (the implementation
+# whose first numbers random_source_test.cpp pins), seeded with 42, and the draw as
+# the engine documents it. Die by die, the digit and then the colour: r = (x * total)
+# >> 64 for the next 64-bit number x, x drawn again while the product's low 64 bits are
+# below 2^64 mod total, and the entry is the first whose running sum of weights exceeds
+# r. The standard weights: digits 1 to 6 at 50 each (total 300), and the standard
+# colour alone at 50, which still takes one number a die.
 vexel --rolls 5 --seed 42 >"$work/a"
 cat >"$work/golden" <<'ROLLS'
 roll,die1_digit,die1_colour,die2_digit,die2_colour,die3_digit,die3_colour
