@@ -214,6 +214,21 @@ double evidence_process::log_e() const
     return log_scale_ + std::log(sum / mixture_size);
 }
 
+bool evidence_process::reaches(double log_level)
+{
+    if (rows_ < 2 || draws_ == 0)
+        return 0.0 >= log_level;
+    if (level_sum_ < 0.0 || level_asked_ != log_level || level_scale_ != log_scale_) {
+        level_asked_ = log_level;
+        level_scale_ = log_scale_;
+        level_sum_ = mixture_size * std::exp(log_level - log_scale_);
+    }
+    double sum = 0.0;
+    for (const double ratio : ratio_)
+        sum += ratio;
+    return sum >= level_sum_;
+}
+
 evidence_verdict evidence_process::verdict(int tables_tested) const
 {
     table_evidence evidence;
@@ -275,10 +290,9 @@ detection_estimate rolls_to_detection(const face_table& die_faces, const color_t
 
     std::vector<std::uint64_t> noticed;
     noticed.reserve(detection_runs);
-    const auto noticed_by = [tables_tested](const evidence_process& table) {
-        const evidence_verdict verdict = table.verdict(tables_tested);
-        return verdict == evidence_verdict::does_not_match ||
-               verdict == evidence_verdict::impossible_draw;
+    const double log_level = std::log(does_not_match_level * std::max(tables_tested, 1));
+    const auto noticed_by = [log_level](evidence_process& table) {
+        return table.impossible() || (table.tested() && table.reaches(log_level));
     };
     for (int run = 0; run < detection_runs; ++run) {
         evidence_process digit_evidence(reference_faces);

@@ -97,6 +97,8 @@ class evidence_process
     // A row of reference weight 0 has been drawn.
     bool impossible() const { return impossible_; }
     double log_e() const;
+    // log_e() >= log_level, without a log per draw for a level asked again and again.
+    bool reaches(double log_level);
     // The verdict evidence_of() and verdict_of() give for the same counts.
     evidence_verdict verdict(int tables_tested) const;
 
@@ -116,6 +118,10 @@ class evidence_process
     // neither a long run under the reference nor a far-off die leaves the double.
     std::array<double, mixture_size> ratio_{};
     double log_scale_ = 0.0;
+    // reaches()'s last level, as a sum of the ratios at the present scale.
+    double level_asked_ = 0.0;
+    double level_scale_ = 0.0;
+    double level_sum_ = -1.0;
 };
 
 // How many rolls one die takes, by simulation, before this very test says "does not

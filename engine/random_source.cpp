@@ -28,10 +28,15 @@ seeded_random::seeded_random(std::uint64_t seed)
         word = splitmix64(seed);
 }
 
+std::uint64_t seeded_random::clock_seed()
+{
+    return static_cast<std::uint64_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
 seeded_random seeded_random::from_clock()
 {
-    return seeded_random(static_cast<std::uint64_t>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    return seeded_random(clock_seed());
 }
 
 } // namespace vexel

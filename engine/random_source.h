@@ -27,6 +27,8 @@ class seeded_random final : public random_source
     // Seeds from the high-resolution clock, so two programs started within the same
     // second still roll differently.
     static seeded_random from_clock();
+    // The seed from_clock() would take now, for a run that names its seed.
+    static std::uint64_t clock_seed();
     std::uint64_t next() override { return step(); }
     // The generator itself, for loops that know their source and skip the virtual call.
     std::uint64_t step()

@@ -133,6 +133,10 @@ class roll_counts
 
 enum class table_kind { digits, colors };
 
+// What the counts are read against: the dice's own weights (the default, which checks
+// the draw itself), an ordinary die (the standard settings), or a settings file's dice.
+enum class reference_kind { weights, standard, file };
+
 struct table_report {
     int die = 1;
     table_kind kind = table_kind::digits;

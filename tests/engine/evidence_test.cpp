@@ -117,6 +117,8 @@ TEST(EvidenceProcess, agrees_with_the_closed_form_of_its_counts)
         const double closed = log_evidence(weights, counts);
         EXPECT_NEAR(process.log_e(), closed, 1e-9 * std::max(1.0, std::abs(closed))) << when;
         EXPECT_EQ(process.verdict(3), verdict_of(evidence_of(weights, counts), 3)) << when;
+        EXPECT_EQ(process.reaches(closed - 1e-6), true) << when;
+        EXPECT_EQ(process.reaches(closed + 1e-6), false) << when;
     };
     // First a long run over most rows, then only the last row.
     const std::vector<int> rows{1, 2, 2, 3, 3, 3, 4, 4, 4, 4};
