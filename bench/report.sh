@@ -25,6 +25,10 @@
 #   bench/app/headless_rolls.sh    10^7 rolls without a window: the summary against
 #                                  numpy's weighted choice and against the bare
 #                                  engine (bench_raw_draws), CSV into a pipe
+#   bench_evidence                 the statistics verdict read after every roll, by
+#                                  seeded simulation: false alarms over an hour of
+#                                  rolls, and the rolls to notice a loaded die against
+#                                  a fixed-sample chi-square (REPORT_EVIDENCE_RUNS, 2000)
 # REPORT_ROUNDS (5) sets startup.sh's rounds, REPORT_RUNS (15) the dialog's runs.
 # Exits 1 when a goal is not met or a figure could not be measured.
 set -uo pipefail
@@ -40,11 +44,13 @@ build=$(cd "$build" && pwd)
 echo "building in $build"
 cmake --build "$build" -j "$(nproc)" \
   --target vexel least_dice tick_count map_clock bench_engine bench_raw_draws bench_settings_dialog churn \
+  bench_evidence \
   >/dev/null ||
   exit 1
 
 source "$root/scripts/lib/processes.sh"
 source "$root/scripts/lib/xvfb.sh"
+source "$here/goals.env"
 cleanup_on_exit --work
 export QT_QPA_PLATFORM=offscreen
 
@@ -71,6 +77,9 @@ section "screen reader while rolling (bench/main_window/a11y_events.sh, under Xv
 
 section "rolls without a window (bench/app/headless_rolls.sh)"
 "$here/app/headless_rolls.sh" "$build" 2>&1 | tee "$work/rolls"
+
+section "statistics verdict read after every roll (bench_evidence, ${REPORT_EVIDENCE_RUNS:-2000} runs)"
+"$build/bench/engine/bench_evidence" "${REPORT_EVIDENCE_RUNS:-2000}" 2>&1 | tee "$work/evidence"
 
 section "screen reader opening windows (bench/main_window/window_opening.sh, under Xvfb with Orca)"
 "$here/main_window/window_opening.sh" "$build" 3 2>&1 | tee "$work/opening"
@@ -116,6 +125,13 @@ rolls_engine=$(ratio_after "$work/rolls" "summary against the bare engine")
 rolls_format=$(ratio_after "$work/rolls" "csv formatting against drawing")
 rolls_rate=$(sed -n 's/^csv into a pipe: \(.*\)$/\1/p' "$work/rolls")
 orca_cpu=$(sed -n 's/^Orca CPU while rolling: .*, \([0-9.]*\) ms per second$/\1/p' "$work/a11y")
+# "<settings>, ever "<verdict>": K of N runs, R % (95 % Wilson L..H %), ...": R % [L, H].
+false_alarm() {
+  sed -n "s/^$1, ever \"$2\": .* runs, \([0-9.]*\) % (95 % Wilson \([0-9.]*\)\.\.\([0-9.]*\) %).*/\1 \2 \3/p" \
+    "$work/evidence"
+}
+evidence_power=$(ratio_after "$work/evidence" "rolls to 80 % \"does not match\"")
+evidence_rolls=$(sed -n 's/^rolls to 80 % "does not match", [^:]*: \([0-9]*\) \/ \([0-9]*\) .*/\1 \/ \2/p' "$work/evidence")
 # "events per opening of the W: N" and "first words after opening the W: M ms".
 opening_figure() { sed -n "s/^$1 $2: \([0-9.]*\).*/\1/p" "$work/opening"; }
 
@@ -178,4 +194,22 @@ ratio_row "--rolls 10^7 summary / numpy choice of 6x10^7" "$rolls_numpy" 0.20
 ratio_row "--rolls 10^7 summary / bare engine" "$rolls_engine" 2.00
 ratio_row "--rolls csv: formatting / drawing" "$rolls_format" 1.00
 row "--rolls csv into a pipe" "${rolls_rate:-not measured}" "(no goal)" "$([ -n "$rolls_rate" ] && echo - || echo FAIL)"
+# The share of runs ever showing the verdict (%) and its 95 % interval, against a goal
+# that is a share: met by the share itself; the interval is shown beside it.
+for settings in "standard settings" "uneven settings"; do
+  for verdict in "does not match" "some evidence or worse"; do
+    goal=$GOAL_EVIDENCE_FALSE_MISMATCH
+    [ "$verdict" = "does not match" ] || goal=$GOAL_EVIDENCE_FALSE_SOME
+    read -r rate low high <<<"$(false_alarm "$settings" "$verdict")"
+    label="ever \"$verdict\" in 1 h, ${settings% settings} dice"
+    if [ -z "$rate" ]; then
+      row "$label" "not measured" "<= $(awk -v g="$goal" 'BEGIN { print 100 * g }') %" FAIL
+      continue
+    fi
+    verdict_text=$(awk -v r="$rate" -v g="$goal" 'BEGIN { print (r / 100 <= g + 0) ? "PASS" : "FAIL" }')
+    row "$label" "$rate % [$low, $high]" "<= $(awk -v g="$goal" 'BEGIN { print 100 * g }') %" "$verdict_text"
+  done
+done
+ratio_row "rolls to notice a loaded die, evidence / chi-square" "$evidence_power" "$GOAL_EVIDENCE_POWER_RATIO"
+[ -n "$evidence_rolls" ] && echo "  (rolls to 80 % of runs: $evidence_rolls)"
 exit "$failed"
