@@ -51,10 +51,21 @@ xvfb_session() {
   return 1
 }
 
-# For tests: ends the script with status 77, which their CTest entries count as
-# skipped (SKIP_RETURN_CODE), when Xvfb is not installed.
-xvfb_or_skip() {
-  command -v Xvfb >/dev/null && return 0
-  echo "SKIP: Xvfb is not installed"
-  exit 77
+# For tests: the exit status that their CTest entries count as skipped
+# (SKIP_RETURN_CODE, given by vexel_script_test in tests/main_window/CMakeLists.txt).
+# A script that checked only part of what it checks exits with it too, naming each
+# part left out on a line of its own that starts with "SKIP", so that the part is not
+# taken for passed; scripts/test.sh lists those lines, and fails on CI.
+test_skipped=77
+
+# For tests: ends the script as skipped when a COMMAND is not installed, naming it.
+skip_unless_installed() { # skip_unless_installed COMMAND...
+  local tool
+  for tool; do
+    command -v "$tool" >/dev/null && continue
+    echo "SKIP: $tool is not installed"
+    exit "$test_skipped"
+  done
 }
+
+xvfb_or_skip() { skip_unless_installed Xvfb; }

@@ -19,9 +19,10 @@ logs=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
 source "$here/../../scripts/lib/processes.sh"
+source "$here/../../scripts/lib/window_managers.sh"
 
-command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
-command -v jwm >/dev/null || { echo "SKIP: jwm is not installed"; exit 77; }
+xvfb_or_skip
+skip_unless_installed jwm
 commands_present xdotool xwininfo xprop xrandr || exit 1
 
 cleanup_on_exit --work
@@ -46,14 +47,7 @@ xrandr --setmonitor left 1024/270x600/158+0+0 screen &&
   exit 1
 }
 xrandr --listmonitors
-cat >"$work/jwmrc" <<'EOF'
-<?xml version="1.0"?>
-<JWM>
-  <WindowStyle><Font>Sans-9</Font></WindowStyle>
-  <FocusModel>click</FocusModel>
-  <Key mask="A" key="F4">close</Key>
-</JWM>
-EOF
+jwm_config "$work/jwmrc"
 jwm -f "$work/jwmrc" >"$logs/jwm.log" 2>&1 &
 pids+=($!)
 wait_for 10 eval "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||

@@ -10,8 +10,7 @@
 #     cannot be read;
 #   - the help and the statistics window beside the main window, not over it, where
 #     the work area has room on one side of it;
-#   - under each window manager installed of JWM, Openbox and xfwm4 (at least one
-#     needed);
+#   - under JWM, Openbox and xfwm4;
 #   - on a 1280 x 800 screen at --scale 1, 2 and 3, on 2560 x 1600 at Xft.dpi 192
 #     and on 1366 x 768 at Xft.dpi 144, where Qt doubles or halves again its pixels;
 #     xfwm4, the third manager, on the first and the fourth of those only, to keep
@@ -20,21 +19,34 @@
 # root window's _NET_WORKAREA. The size hints of the fixed windows must say a fixed
 # size and no negative base size or resize step, which some managers misread.
 #   screen_fit.sh PROGRAM [LOG_FOLDER]
-# Exits 77 (skipped) when Xvfb or all three window managers are missing.
+# Exits 77 (skipped) when Xvfb or all three window managers are missing, and also,
+# after checking the rest, when a window manager, weston or Qt's Wayland plugin is
+# missing: each part left out is named on a "SKIP" line, and a partial check does not
+# pass as a whole one. A failure anywhere still fails it.
 set -uo pipefail
 program=$(realpath "$1")
 logs=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
 source "$here/../../scripts/lib/processes.sh"
+source "$here/../../scripts/lib/window_managers.sh"
 
-command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
+xvfb_or_skip
 commands_present xdotool xwininfo xprop xrdb dbus-daemon || exit 1
+skipped=0 # parts left out, each named on a SKIP line
+skip() {
+  echo "SKIP $*"
+  skipped=$((skipped + 1))
+}
 managers=()
-command -v jwm >/dev/null && managers+=(jwm)
-command -v openbox >/dev/null && managers+=(openbox)
-command -v xfwm4 >/dev/null && managers+=(xfwm4)
-[ ${#managers[@]} -gt 0 ] || { echo "SKIP: none of jwm, openbox and xfwm4 is installed"; exit 77; }
+for manager in jwm openbox xfwm4; do
+  if command -v "$manager" >/dev/null; then
+    managers+=("$manager")
+  else
+    skip "$manager: $manager is not installed"
+  fi
+done
+[ ${#managers[@]} -gt 0 ] || exit "$test_skipped"
 
 cleanup_on_exit --work
 [ -n "$logs" ] || logs=$work
@@ -49,14 +61,7 @@ fail() {
 
 # A window manager with nothing else: JWM without its tray and menus, so the work
 # area is the whole screen, and Openbox with its own defaults.
-cat >"$work/jwmrc" <<'EOF'
-<?xml version="1.0"?>
-<JWM>
-  <WindowStyle><Font>Sans-9</Font></WindowStyle>
-  <FocusModel>click</FocusModel>
-  <Key mask="A" key="F4">close</Key>
-</JWM>
-EOF
+jwm_config "$work/jwmrc"
 manager_start() { # manager_start NAME: starts it and waits until it owns the screen
   case $1 in
     jwm) jwm -f "$work/jwmrc" >"$logs/jwm.log" 2>&1 & ;;
@@ -303,7 +308,7 @@ wayland_case() { # wayland_case SCALE
     timeout 5 "$program" --scale "$scale" "no such file.pmr" >"$log.log" 2>&1
   )
   if grep -q 'Could not find the Qt platform plugin "wayland"' "$log.log"; then
-    echo "SKIP $case: Qt's Wayland platform plugin (qt6-wayland) is not installed"
+    skip "$case: Qt's Wayland platform plugin (qt6-wayland) is not installed"
     return
   fi
   /usr/bin/python3 - "$log.log" 1280 800 "$case" <<'PYTHON' || failures=$((failures + 1))
@@ -340,7 +345,7 @@ PYTHON
 
 wayland_socket=""
 if ! command -v weston >/dev/null; then
-  echo "SKIP weston: weston is not installed"
+  skip "weston: weston is not installed"
 else
   mkdir -p -m 700 "$work/runtime"
   export XDG_RUNTIME_DIR=$work/runtime
@@ -356,5 +361,12 @@ else
   fi
 fi
 
-[ "$failures" -eq 0 ] && echo PASS || echo "$failures failed"
-[ "$failures" -eq 0 ]
+if [ "$failures" -gt 0 ]; then
+  echo "$failures failed"
+  exit 1
+fi
+if [ "$skipped" -gt 0 ]; then
+  echo "the rest passed; $skipped parts not checked (the SKIP lines above)"
+  exit "$test_skipped"
+fi
+echo PASS
