@@ -9,6 +9,7 @@
 #include "main_window.h"
 #include "main_window_helpers.h"
 #include "settings_dialog.h"
+#include "shown_main_window_test.h"
 #include "version_window.h"
 
 #include <QAction>
@@ -95,23 +96,11 @@ QRect caption_ink(const QFontMetrics& metrics, const QString& caption, const QRe
 
 } // namespace
 
-class TestDesktopFont : public QObject
+class TestDesktopFont : public ShownMainWindowTest
 {
     Q_OBJECT
 
   private slots:
-    void init()
-    {
-        main_ = std::make_unique<MainWindow>();
-        main_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
-    }
-    void cleanup()
-    {
-        main_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     void menu_bar_shows_both_menus_data()
     {
         QTest::addColumn<QString>("caption");
@@ -121,7 +110,7 @@ class TestDesktopFont : public QObject
     void menu_bar_shows_both_menus()
     {
         QFETCH(QString, caption);
-        QMenuBar& bar = *main_->menuBar();
+        QMenuBar& bar = *main_window().menuBar();
         QAction* shown = nullptr;
         for (QAction* const entry : bar.actions())
             if (entry->text() == caption)
@@ -168,13 +157,13 @@ class TestDesktopFont : public QObject
     {
         QFETCH(Window, window);
         QFETCH(QString, name);
-        QWidget* shown = main_.get();
+        QWidget* shown = &main_window();
         if (window == Window::settings) {
-            action(*main_, "settings_action").trigger();
-            shown = main_->findChild<SettingsDialog*>();
+            action(main_window(), "settings_action").trigger();
+            shown = main_window().findChild<SettingsDialog*>();
         } else if (window == Window::version) {
-            action(*main_, "about_action").trigger();
-            shown = main_->findChild<VersionWindow*>();
+            action(main_window(), "about_action").trigger();
+            shown = main_window().findChild<VersionWindow*>();
         }
         QVERIFY(shown);
         const QWidget& control = named<QWidget>(*shown, name);
@@ -195,9 +184,6 @@ class TestDesktopFont : public QObject
                                 .arg(room.right())
                                 .arg(control.width())));
     }
-
-  private:
-    std::unique_ptr<MainWindow> main_;
 };
 
 int main(int argc, char* argv[])

@@ -9,6 +9,7 @@
 #include "main_window.h"
 #include "main_window_helpers.h"
 #include "settings_dialog.h"
+#include "shown_main_window_test.h"
 #include "version_window.h"
 
 #include <QAccessible>
@@ -46,39 +47,28 @@ QRect drawn_rect(const QWidget* widget)
 
 } // namespace
 
-class TestScaledWindows : public QObject
+class TestScaledWindows : public ShownMainWindowTest
 {
     Q_OBJECT
 
   private slots:
-    void init()
-    {
-        main_ = std::make_unique<MainWindow>();
-        main_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
-    }
-    void cleanup()
-    {
-        main_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     void main_window_is_twice_its_usual_size()
     {
-        QCOMPARE(main_->centralWidget()->size(), QSize(136, 72) * scale);
-        QCOMPARE(start_stop_button(*main_).geometry(), QRect(16, 80, 242, 50));
-        QCOMPARE(die(*main_, 1).geometry(), QRect(16, 0, 82, 66));
-        QCOMPARE(die(*main_, 3).geometry(), QRect(176, 0, 82, 66));
-        QCOMPARE(die(*main_, 1).font().pointSizeF(), 24.0 * scale);
-        QCOMPARE(start_stop_button(*main_).font().pointSizeF(), standard_points * scale);
-        QCOMPARE(main_->menuBar()->font().pointSizeF(), standard_points * scale);
-        QCOMPARE(main_->centralWidget()->y(), main_->menuBar()->geometry().bottom() + 1);
+        QCOMPARE(main_window().centralWidget()->size(), QSize(136, 72) * scale);
+        QCOMPARE(start_stop_button(main_window()).geometry(), QRect(16, 80, 242, 50));
+        QCOMPARE(die(main_window(), 1).geometry(), QRect(16, 0, 82, 66));
+        QCOMPARE(die(main_window(), 3).geometry(), QRect(176, 0, 82, 66));
+        QCOMPARE(die(main_window(), 1).font().pointSizeF(), 24.0 * scale);
+        QCOMPARE(start_stop_button(main_window()).font().pointSizeF(), standard_points * scale);
+        QCOMPARE(main_window().menuBar()->font().pointSizeF(), standard_points * scale);
+        QCOMPARE(main_window().centralWidget()->y(),
+                 main_window().menuBar()->geometry().bottom() + 1);
     }
 
     void dice_laid_out_for_one_die_keep_the_scale()
     {
-        dice_count_set(*main_, 1);
-        QCOMPARE(die(*main_, 1).geometry(), QRect(16, 0, 242, 66));
+        dice_count_set(main_window(), 1);
+        QCOMPARE(die(main_window(), 1).geometry(), QRect(16, 0, 242, 66));
     }
 
     void screen_readers_are_told_where_controls_are_drawn_data()
@@ -93,7 +83,7 @@ class TestScaledWindows : public QObject
     {
         QFETCH(QString, name);
         QFETCH(QSize, size);
-        auto* const widget = main_->findChild<QWidget*>(name);
+        auto* const widget = main_window().findChild<QWidget*>(name);
         QVERIFY(widget);
         QCOMPARE(drawn_rect(widget).size(), size);
         QCOMPARE(accessible_rect(widget), drawn_rect(widget));
@@ -118,8 +108,8 @@ class TestScaledWindows : public QObject
 
     void settings_dialog_is_twice_its_usual_size()
     {
-        action(*main_, "settings_action").trigger();
-        auto* const dialog = main_->findChild<SettingsDialog*>();
+        action(main_window(), "settings_action").trigger();
+        auto* const dialog = main_window().findChild<SettingsDialog*>();
         QVERIFY(dialog);
         QCOMPARE(dialog->size(), QSize(797, 462) * scale);
         QCOMPARE(named<QPushButton>(*dialog, QStringLiteral("apply_button")).geometry(),
@@ -135,8 +125,8 @@ class TestScaledWindows : public QObject
 
     void version_window_is_twice_its_usual_size()
     {
-        action(*main_, "about_action").trigger();
-        auto* const window = main_->findChild<VersionWindow*>();
+        action(main_window(), "about_action").trigger();
+        auto* const window = main_window().findChild<VersionWindow*>();
         QVERIFY(window);
         QCOMPARE(window->size(), QSize(199, 56) * scale);
         QPushButton* const ok = &named<QPushButton>(*window, QStringLiteral("ok_button"));
@@ -156,12 +146,9 @@ class TestScaledWindows : public QObject
 
     void help_window_is_twice_its_size()
     {
-        action(*main_, "help_action").trigger();
-        QCOMPARE(main_->help_viewer()->size(), QSize(600, 560) * scale);
+        action(main_window(), "help_action").trigger();
+        QCOMPARE(main_window().help_viewer()->size(), QSize(600, 560) * scale);
     }
-
-  private:
-    std::unique_ptr<MainWindow> main_;
 };
 
 int main(int argc, char* argv[])
