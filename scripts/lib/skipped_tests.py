@@ -36,7 +36,11 @@ def reason_of(case):
 def main():
     if len(sys.argv) != 2:
         sys.exit("usage: skipped_tests.py JUNIT_FILE")
-    for case in ElementTree.parse(sys.argv[1]).getroot().iter("testcase"):
+    try:
+        report = ElementTree.parse(sys.argv[1]).getroot()
+    except (OSError, ElementTree.ParseError) as error:
+        sys.exit(f"skipped_tests.py: {error}")
+    for case in report.iter("testcase"):
         if case.find("skipped") is not None or case.get("status") == "disabled":
             print(f"{case.get('name')}: {reason_of(case)}")
 
