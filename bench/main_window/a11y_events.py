@@ -7,7 +7,10 @@ sends, and how much CPU time Orca spends, over the same seconds.
 
 Run by a11y_events.sh inside a D-Bus session and on an X server of its own:
     a11y_events.py PROGRAM WORK_FOLDER SECONDS
-Prints two lines for the caller to read:
+Counts only while the dice are seen to roll: from the START/STOP button reading STOP
+after Space (pressed again when the program missed it) to its still reading STOP at
+the end of the seconds. Prints three lines for the caller to read:
+    dice rolling: the button read STOP from ... to the end of the count, ...
     events while rolling: N in S s
     orca cpu while rolling: M ms in S s
 Exits 1 when something could not be measured.
@@ -18,27 +21,17 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
 
-# The shared polling comes from the source tree, which the bench leaves untouched.
+# What the Orca benches share, from the source tree, which the bench leaves untouched.
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
-                                "scripts", "lib"))
-from polling import PATIENCE, wait_for  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from orca_bench import (  # noqa: E402
+    PATIENCE, application, fresh, key, pump, start_stop_button, wait_for, window_keyboard_take)
 
 sys.stdout.reconfigure(line_buffering=True)
 
 SCREEN_READER_KEY = ["org.gnome.desktop.a11y.applications", "screen-reader-enabled"]
 TICKS_PER_SECOND = os.sysconf("SC_CLK_TCK")
-
-
-def applications():
-    desktop = pyatspi.Registry.getDesktop(0)
-    return [desktop.get_child_at_index(i) for i in range(desktop.get_child_count())]
-
-
-def application(name):
-    return next((a for a in applications() if a is not None and a.get_name() == name), None)
 
 
 def cpu_ms(pid):
@@ -49,16 +42,22 @@ def cpu_ms(pid):
     return (int(fields[11]) + int(fields[12])) * 1000 / TICKS_PER_SECOND
 
 
-def pump(seconds):
-    deadline = time.monotonic() + seconds
-    context = GLib.MainContext.default()
-    while time.monotonic() < deadline:
-        if not context.iteration(False):
-            time.sleep(0.005)
+def caption(button):
+    try:
+        return fresh(button).get_name()
+    except Exception:  # the program may have gone
+        return None
 
 
-def key(name):
-    subprocess.run(["xdotool", "key", name], check=True)
+def press_until(button, wanted, presses=3):
+    """Presses Space until the button reads wanted, each press given some seconds;
+    returns how many presses it took, or None. A press lost on a loaded machine
+    would otherwise leave the dice still, and a count of no events to show for it."""
+    for pressed in range(1, presses + 1):
+        key("space")
+        if pump(PATIENCE / 6, lambda: caption(button) == wanted):
+            return pressed
+    return None
 
 
 def main():
@@ -82,14 +81,14 @@ def main():
         if not wait_for(lambda: application("vexel")):
             print("the program did not come up on the accessibility bus")
             return 1
-        window = wait_for(lambda: subprocess.run(
-            ["xdotool", "search", "--onlyvisible", "--name", "^VEXEL$"],
-            capture_output=True, text=True).stdout.split())
-        if not window:
-            print("the program's window did not appear")
+        frame = window_keyboard_take()
+        if frame is None:
+            print("the program's window did not take the keyboard")
             return 1
-        # No window manager: give the window the keyboard, where START has the focus.
-        subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=True)
+        button = start_stop_button(frame)
+        if button is None or caption(button) != "START":
+            print(f"no START button to press: {caption(button) if button else None!r}")
+            return 1
 
         events = []
         counting = [False]
@@ -106,20 +105,31 @@ def main():
 
         pyatspi.Registry.registerEventListener(heard, "object")
         pump(2.0)  # Orca reads the window; Qt hears of the new listener
-        key("space")  # START
+        # The dice roll once the button reads STOP; no count is taken before that.
+        presses = press_until(button, "STOP")
+        if presses is None:
+            print("the button never read STOP: the dice did not roll, nothing was counted")
+            return 1
         pump(1.0)  # the STOP announcement and what it brings
         counting[0] = True
         before = cpu_ms(orca.pid)
         pump(seconds)
         after = cpu_ms(orca.pid)
         counting[0] = False
-        key("space")  # STOP
+        # Still rolling at the end, or the seconds counted were seconds of still dice.
+        rolling = caption(button)
+        if rolling != "STOP":
+            print(f"the button read {rolling!r} at the end of the count: the dice stopped")
+            return 1
+        stopped = press_until(button, "START")
         pump(0.5)
         kinds = {}
         for kind in events:
             kinds[kind] = kinds.get(kind, 0) + 1
         for kind, count in sorted(kinds.items()):
             print(f"  {count:5d} {kind}")
+        print(f"dice rolling: the button read STOP from {presses} press(es) of Space to the "
+              f"end of the count, and START again after {stopped or 'no'} press(es)")
         print(f"events while rolling: {len(events)} in {seconds:g} s")
         print(f"orca cpu while rolling: {after - before:.0f} ms in {seconds:g} s")
         return 0

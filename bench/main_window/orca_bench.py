@@ -15,9 +15,10 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+# The tests' Python checks read the program over AT-SPI the same way.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
-                                "scripts", "lib"))
-from polling import PATIENCE, wait_for  # noqa: E402,F401  (the benches use both)
+                                "tests", "main_window"))
+from checks import PATIENCE, fresh, wait_for  # noqa: E402,F401  (the benches use them)
 
 
 def pump(seconds, done=lambda: False):
@@ -50,19 +51,19 @@ def main_frame():
         return None
     for i in range(app.get_child_count()):
         frame = app.get_child_at_index(i)
-        if frame is not None and frame.get_role_name() == "frame" and frame.get_name() == "VEXEL":
+        if frame is not None and frame.get_role_name() == "frame" \
+                and fresh(frame).get_name() == "VEXEL":
             return frame
     return None
 
 
 def start_stop_button(frame):
     """The START/STOP button, the main window's one push button."""
-    found = pyatspi.findDescendant(frame, lambda a: a.get_role_name() == "push button")
-    return found
+    return pyatspi.findDescendant(frame, lambda a: a.get_role_name() == "push button")
 
 
 def states(accessible):
-    return accessible.get_state_set()
+    return fresh(accessible).get_state_set()
 
 
 def window_keyboard_take():
