@@ -73,9 +73,13 @@ void options_add(QCommandLineParser& parser)
                                       "なら、どのマシンでも同じ目が出ます。"),
                       QStringLiteral("S")});
     parser.addOption({QStringLiteral("format"),
-                      CommandLine::tr("--rolls の出力形式: csv（1 回 1 行、既定）か summary"
-                                      "（統計の表と判定）。"),
+                      CommandLine::tr("--rolls の出力形式：csv（1 回 1 行、既定）、summary"
+                                      "（統計の表と判定）か json（スクリプト向けの統計）。"),
                       QStringLiteral("FORMAT")});
+    parser.addOption({QStringLiteral("against"),
+                      CommandLine::tr("summary と json の統計で比べる相手：standard（普通のダイス）"
+                                      "か設定ファイル。既定はダイスの設定値です。"),
+                      QStringLiteral("REFERENCE")});
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  CommandLine::tr("設定ファイル（.pmr）。ウィンドウは起動したあとに"
                                                  "読み込み、--rolls はその設定で振ります。"),
@@ -125,7 +129,7 @@ void CommandLine::values_take(const QCommandLineParser& parser, const QString& c
                                    .arg(text));
         scale_ = *value;
     }
-    if (!roll_values_take(parser))
+    if (!roll_values_take(parser) || !against_take(parser, current_folder))
         return;
     if (!files.isEmpty())
         file_ = QDir(current_folder).absoluteFilePath(files.front());
@@ -171,11 +175,37 @@ bool CommandLine::roll_values_take(const QCommandLineParser& parser)
             format_ = RollFormat::csv;
         } else if (text == QLatin1String("summary")) {
             format_ = RollFormat::summary;
+        } else if (text == QLatin1String("json")) {
+            format_ = RollFormat::json;
         } else {
-            usage_error(tr("--format の値「%1」は使えません。csv か summary を指定してください。")
+            usage_error(tr("--format の値「%1」は使えません。csv、summary か json を"
+                           "指定してください。")
                             .arg(text));
             return false;
         }
+    }
+    return true;
+}
+
+bool CommandLine::against_take(const QCommandLineParser& parser, const QString& current_folder)
+{
+    const QString against = QStringLiteral("against");
+    if (!parser.isSet(against))
+        return true;
+    if (format_ == RollFormat::csv) {
+        usage_error(tr("--against は --rolls と --format summary か json と一緒にだけ使えます。"));
+        return false;
+    }
+    against_text_ = parser.value(against);
+    if (against_text_ == QLatin1String("standard")) {
+        against_ = vexel::reference_kind::standard;
+    } else if (against_text_.isEmpty()) {
+        usage_error(tr("--against の値が空です。standard か設定ファイルを指定してください。"));
+        return false;
+    } else {
+        // A file that happens to be called "standard" is reached as ./standard.
+        against_ = vexel::reference_kind::file;
+        against_file_ = QDir(current_folder).absoluteFilePath(against_text_);
     }
     return true;
 }

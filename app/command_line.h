@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "statistics.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -11,18 +13,21 @@
 
 class QCommandLineParser;
 
-// What --rolls prints: one line per roll, or the statistics of the whole run.
-enum class RollFormat { csv, summary };
+// What --rolls prints: one line per roll, or the statistics of the whole run as text
+// or as JSON.
+enum class RollFormat { csv, summary, json };
 
 // What the program is asked for when it starts:
 //   vexel [--scale N] [--seed S] [FILE]
-//   vexel --rolls N [--seed S] [--format csv|summary] [FILE]
+//   vexel --rolls N [--seed S] [--against standard|REFERENCE] [--format csv|summary|json] [FILE]
 // with -h/--help and -v/--version, read by QCommandLineParser's rules. FILE is a
 // parameter file to load once the main window has started up; a relative name
 // means the folder the program was started from. N (1 to 8, fractions allowed)
 // shows every window N times as large. --rolls rolls N times with no window at all
-// and prints the rolls (csv) or their statistics (summary); S (0 to 2^64 - 1) seeds
-// the draw, so that the same S, FILE and N roll the same dice again.
+// and prints the rolls (csv) or their statistics (summary, json), read against the
+// dice's own weights or, with --against, an ordinary die or a settings file's dice;
+// S (0 to 2^64 - 1) seeds the draw, so that the same S, FILE and N roll the same dice
+// again.
 class CommandLine
 {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
@@ -53,6 +58,11 @@ class CommandLine
     // The seed asked for, for the window and the run without one alike.
     std::optional<std::uint64_t> seed() const { return seed_; }
     RollFormat format() const { return format_; }
+    // What the statistics are read against; for a file, its absolute path in
+    // against_file() and its name as given in against_text().
+    vexel::reference_kind against() const { return against_; }
+    const QString& against_file() const { return against_file_; }
+    const QString& against_text() const { return against_text_; }
     // The absolute path of FILE, when one was given.
     const std::optional<QString>& file() const { return file_; }
 
@@ -61,6 +71,7 @@ class CommandLine
     void values_take(const QCommandLineParser& parser, const QString& current_folder);
     void usage_error(const QString& message);
     bool roll_values_take(const QCommandLineParser& parser);
+    bool against_take(const QCommandLineParser& parser, const QString& current_folder);
 
     QString program_;
     QString usage_;
@@ -71,5 +82,8 @@ class CommandLine
     std::optional<std::uint64_t> rolls_;
     std::optional<std::uint64_t> seed_;
     RollFormat format_ = RollFormat::csv;
+    vexel::reference_kind against_ = vexel::reference_kind::weights;
+    QString against_file_;
+    QString against_text_;
     std::optional<QString> file_;
 };

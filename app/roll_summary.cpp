@@ -7,6 +7,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -37,43 +38,75 @@ QString padding(const QString& text, int width)
     return QString(std::max(0, width - display_width(text)), QLatin1Char(' '));
 }
 
-// Each column as wide as its header and a gap, and never narrower than column_width.
-QString columns(const QString& label, const QStringList& cells, const QStringList& headers)
+// Each column as wide as its widest text and a gap, and never narrower than
+// column_width.
+std::vector<int> widths_of(const std::vector<QStringList>& lines)
+{
+    std::vector<int> widths;
+    for (const QStringList& cells : lines)
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            if (std::size_t(i) >= widths.size())
+                widths.push_back(column_width);
+            widths[std::size_t(i)] =
+                std::max(widths[std::size_t(i)], display_width(cells.at(i)) + 2);
+        }
+    return widths;
+}
+
+QString columns(const QString& label, const QStringList& cells, const std::vector<int>& widths)
 {
     QString line = label + padding(label, label_width);
-    for (qsizetype i = 0; i < cells.size(); ++i) {
-        const int width = std::max(column_width, display_width(headers.at(i)) + 2);
-        line += padding(cells.at(i), width) + cells.at(i);
-    }
+    for (qsizetype i = 0; i < cells.size(); ++i)
+        line += padding(cells.at(i), widths[std::size_t(i)]) + cells.at(i);
     return line + QLatin1Char('\n');
+}
+
+QString p_text(double p)
+{
+    // Three decimals say all a fixed-sample p needs; below them, only that it is that small.
+    return p < 0.001 ? QStringLiteral("p < 0.001") : QStringLiteral("p = %1").arg(p, 0, 'f', 3);
 }
 
 } // namespace
 
-QString RollSummary::table_text(const vexel::table_report& table)
+QString RollSummary::table_text(const vexel::table_report& table, const QString& reference)
 {
     const QStringList headers = StatisticsWords::column_headers(table.kind);
     QString text = StatisticsWords::table_caption(table.die, table.kind) + QLatin1Char('\n');
-    const QStringList figures = headers.mid(1);
-    text += columns(headers.front(), figures, figures);
-    for (std::size_t i = 0; i < table.rows.size(); ++i) {
-        const vexel::row_figures& row = table.rows[i];
-        text += columns(StatisticsWords::row_name(table.kind, static_cast<int>(i)),
-                        {QString::number(row.weight), percent(row.set_share),
-                         QString::number(row.count), percent(row.observed_share),
-                         percent(row.difference, true)},
-                        figures);
-    }
-    return text + StatisticsWords::verdict_text(table) + QLatin1Char('\n');
+    std::vector<QStringList> lines{headers.mid(1)};
+    for (const vexel::row_figures& row : table.rows)
+        lines.push_back({QString::number(row.weight), percent(row.set_share),
+                         percent(row.reference_share), QString::number(row.count),
+                         percent(row.observed_share), StatisticsWords::points(row.difference)});
+    const std::vector<int> widths = widths_of(lines);
+    text += columns(headers.front(), lines.front(), widths);
+    for (std::size_t i = 0; i < table.rows.size(); ++i)
+        text += columns(StatisticsWords::row_name(table.kind, static_cast<int>(i)), lines[i + 1],
+                        widths);
+    text += StatisticsWords::verdict_text(table, reference) + QLatin1Char('\n');
+    // Where only one row can come up, or nothing came up, a p of 1 would read as a
+    // result that there is none.
+    const bool weighed = table.verdict != vexel::evidence_verdict::nothing_to_test &&
+                         table.verdict != vexel::evidence_verdict::no_rolls;
+    if (weighed && table.adjusted_p)
+        text += tr("固定回数の p 値（Holm 補正）：%1").arg(p_text(*table.adjusted_p)) +
+                QLatin1Char('\n');
+    return text;
 }
 
-QString RollSummary::text(const vexel::statistics_report& report)
+QString RollSummary::text(const vexel::statistics_report& report, const QString& reference)
 {
-    QString text = tr("振った回数: %1\n").arg(report.rolls);
+    QString text = tr("振った回数：%1\n").arg(report.rolls);
+    text += tr("比べる相手：%1\n").arg(reference);
     for (const vexel::table_report& table : report.tables)
-        text += QLatin1Char('\n') + table_text(table);
+        text += QLatin1Char('\n') + table_text(table, reference);
+    text += QLatin1Char('\n') + StatisticsWords::evidence_note() + QLatin1Char('\n');
     text +=
-        QLatin1Char('\n') + tr("p 値は、表ごとの検定を全部の表にわたって Holm 法で補正した値です"
-                               "（目が 1 つしか出ない表は p = 1 のまま、補正に加えません）。\n");
+        tr("証拠は、表ごとの値を調べた表の数（%1）で割ったものです。").arg(report.tables_tested) +
+        QLatin1Char('\n');
+    text += tr("固定回数の p 値は、振る回数を振る前に決めたこのような実行でだけ意味を持ちます。"
+               "表ごとの検定を全部の表にわたって Holm 法で補正した値です"
+               "（出る可能性のある目が 1 つだけの表は p = 1 のまま、補正に加えません）。") +
+            QLatin1Char('\n');
     return text;
 }

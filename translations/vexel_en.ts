@@ -42,10 +42,6 @@ Try &apos;%1 --help&apos; for more information.
         <translation>Seed S for the draw (0 to 2^64-1). The same S, settings and N roll the same dice on every machine.</translation>
     </message>
     <message>
-        <source>--rolls の出力形式: csv（1 回 1 行、既定）か summary（統計の表と判定）。</source>
-        <translation>What --rolls writes: csv (a line per roll, the default) or summary (the statistics tables and verdicts).</translation>
-    </message>
-    <message>
         <source>設定ファイル（.pmr）。ウィンドウは起動したあとに読み込み、--rolls はその設定で振ります。</source>
         <translation>A settings file (.pmr): the window loads it after start-up, --rolls rolls its dice.</translation>
     </message>
@@ -66,16 +62,32 @@ Try &apos;%1 --help&apos; for more information.
         <translation>&quot;%1&quot; is not a valid --seed value. Give a whole number from 0 to 18446744073709551615.</translation>
     </message>
     <message>
-        <source>--format の値「%1」は使えません。csv か summary を指定してください。</source>
-        <translation>&quot;%1&quot; is not a valid --format value. Give csv or summary.</translation>
-    </message>
-    <message>
         <source>ウィンドウなしで振る例: vexel --rolls 1000 --seed 7 settings.pmr &gt; rolls.csv</source>
         <translation>Rolling without a window, for example: vexel --rolls 1000 --seed 7 settings.pmr &gt; rolls.csv</translation>
     </message>
     <message>
         <source>開くファイルは 1 個だけです（%1 個指定されました）。</source>
         <translation>Only one file can be opened (%1 were given).</translation>
+    </message>
+    <message>
+        <source>--rolls の出力形式：csv（1 回 1 行、既定）、summary（統計の表と判定）か json（スクリプト向けの統計）。</source>
+        <translation>What --rolls prints: csv (one line per roll, the default), summary (the statistics tables and verdicts) or json (the statistics for scripts).</translation>
+    </message>
+    <message>
+        <source>summary と json の統計で比べる相手：standard（普通のダイス）か設定ファイル。既定はダイスの設定値です。</source>
+        <translation>What the summary and json statistics compare the rolls with: standard (an ordinary die) or a settings file. By default, the dice&apos;s own weights.</translation>
+    </message>
+    <message>
+        <source>--format の値「%1」は使えません。csv、summary か json を指定してください。</source>
+        <translation>&quot;%1&quot; is not a valid --format value. Give csv, summary or json.</translation>
+    </message>
+    <message>
+        <source>--against は --rolls と --format summary か json と一緒にだけ使えます。</source>
+        <translation>--against can only be used with --rolls and --format summary or json.</translation>
+    </message>
+    <message>
+        <source>--against の値が空です。standard か設定ファイルを指定してください。</source>
+        <translation>--against has no value. Give standard or a settings file.</translation>
     </message>
 </context>
 <context>
@@ -271,16 +283,28 @@ Reason: %3</translation>
 <context>
     <name>RollSummary</name>
     <message>
-        <source>振った回数: %1
+        <source>固定回数の p 値（Holm 補正）：%1</source>
+        <translation>Fixed-sample p (Holm-corrected): %1</translation>
+    </message>
+    <message>
+        <source>振った回数：%1
 </source>
         <translation>Rolls: %1
 </translation>
     </message>
     <message>
-        <source>p 値は、表ごとの検定を全部の表にわたって Holm 法で補正した値です（目が 1 つしか出ない表は p = 1 のまま、補正に加えません）。
+        <source>比べる相手：%1
 </source>
-        <translation>p-values are Holm-corrected over the tables (a table with a single possible row keeps p = 1 and takes no part).
+        <translation>Compared with: %1
 </translation>
+    </message>
+    <message>
+        <source>証拠は、表ごとの値を調べた表の数（%1）で割ったものです。</source>
+        <translation>Each table&apos;s evidence is divided by the number of tables tested (%1).</translation>
+    </message>
+    <message>
+        <source>固定回数の p 値は、振る回数を振る前に決めたこのような実行でだけ意味を持ちます。表ごとの検定を全部の表にわたって Holm 法で補正した値です（出る可能性のある目が 1 つだけの表は p = 1 のまま、補正に加えません）。</source>
+        <translation>The fixed-sample p means something only in a run like this one, whose number of rolls was fixed before the first roll. It is each table&apos;s test corrected by Holm&apos;s method over all the tables (a table where only one row can come up takes no part).</translation>
     </message>
 </context>
 <context>
@@ -325,12 +349,12 @@ Reason: %3</translation>
 <context>
     <name>ShareChart</name>
     <message>
-        <source>設定</source>
-        <translation>Set</translation>
-    </message>
-    <message>
         <source>出現</source>
         <translation>Observed</translation>
+    </message>
+    <message>
+        <source>比べる相手</source>
+        <translation>Reference</translation>
     </message>
 </context>
 <context>
@@ -383,26 +407,6 @@ Reason: %3</translation>
         <translation>Close</translation>
     </message>
     <message>
-        <source>ダイス%1の目: 設定比率と出現比率</source>
-        <translation>Die %1 digits: set share against observed share</translation>
-    </message>
-    <message>
-        <source>ダイス%1の色: 設定比率と出現比率</source>
-        <translation>Die %1 colours: set share against observed share</translation>
-    </message>
-    <message>
-        <source>行ごとに、設定の比率（左の棒）と出現の比率（右の棒）を並べたグラフ。数値は表にあります。</source>
-        <translation>For each row, the set share (left bar) beside the observed share (right bar). The numbers are in the table.</translation>
-    </message>
-    <message>
-        <source>集計した回数: %1</source>
-        <translation>Rolls counted: %1</translation>
-    </message>
-    <message>
-        <source>回</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
         <source>時刻</source>
         <translation>Time</translation>
     </message>
@@ -415,39 +419,55 @@ Reason: %3</translation>
         <translation>Export Statistics</translation>
     </message>
     <message>
-        <source>統計を書き出せませんでした。</source>
-        <translation>The statistics could not be exported.</translation>
+        <source>ダイス%1の目：比べる確率と出現率</source>
+        <translation>Die %1 digits: reference chance and observed share</translation>
+    </message>
+    <message>
+        <source>ダイス%1の色：比べる確率と出現率</source>
+        <translation>Die %1 colours: reference chance and observed share</translation>
+    </message>
+    <message>
+        <source>行ごとに、比べる相手の確率（左の棒）と出現率（右の棒）を並べたグラフ。数値は表にあります。</source>
+        <translation>For each row, the reference&apos;s chance (left bar) beside the observed share (right bar). The figures are in the table.</translation>
+    </message>
+    <message>
+        <source>設定ファイル…</source>
+        <translation>A settings file…</translation>
+    </message>
+    <message>
+        <source>比べる相手(&amp;C)：</source>
+        <translation>&amp;Compare with:</translation>
+    </message>
+    <message>
+        <source>比べる相手</source>
+        <translation>Compare with</translation>
+    </message>
+    <message>
+        <source>気づくまでの回数を計算しています…</source>
+        <translation>Working out how many rolls it takes to notice…</translation>
+    </message>
+    <message>
+        <source>集計した回数：%1</source>
+        <translation>Rolls counted: %1</translation>
+    </message>
+    <message>
+        <source>回目</source>
+        <translation>Stop no.</translation>
+    </message>
+    <message>
+        <source>CSV ファイルを書き出せませんでした。</source>
+        <translation>The CSV file could not be written.</translation>
     </message>
 </context>
 <context>
     <name>StatisticsWords</name>
     <message>
-        <source>設定の重みと合っています。</source>
-        <translation>Consistent with the weights.</translation>
-    </message>
-    <message>
-        <source>境界線上です。</source>
-        <translation>Borderline.</translation>
-    </message>
-    <message>
-        <source>設定の重みと合いません。</source>
-        <translation>Does not match the weights.</translation>
-    </message>
-    <message>
-        <source>まだ回数が少なく、判断できません。</source>
-        <translation>Too few draws to judge yet.</translation>
-    </message>
-    <message>
-        <source>ありえない結果です: 重み 0 の %1 が出ました。</source>
-        <translation>Impossible draw: %1 came up though its weight is 0.</translation>
-    </message>
-    <message>
         <source>ダイス%1の目</source>
-        <translation>Die %1 digit</translation>
+        <translation>Die %1 digits</translation>
     </message>
     <message>
         <source>ダイス%1の色</source>
-        <translation>Die %1 colour</translation>
+        <translation>Die %1 colours</translation>
     </message>
     <message>
         <source>目</source>
@@ -458,24 +478,108 @@ Reason: %3</translation>
         <translation>Colour</translation>
     </message>
     <message>
-        <source>重み</source>
-        <translation>Weight</translation>
-    </message>
-    <message>
-        <source>設定比率</source>
-        <translation>Set share</translation>
-    </message>
-    <message>
         <source>出現数</source>
         <translation>Count</translation>
     </message>
     <message>
-        <source>出現比率</source>
-        <translation>Observed share</translation>
-    </message>
-    <message>
         <source>差</source>
         <translation>Difference</translation>
+    </message>
+    <message>
+        <source>ダイスの設定値</source>
+        <translation>the dice&apos;s own weights</translation>
+    </message>
+    <message>
+        <source>普通のダイス</source>
+        <translation>an ordinary die</translation>
+    </message>
+    <message>
+        <source>「%1」のダイス</source>
+        <translation>the dice of “%1”</translation>
+    </message>
+    <message>
+        <source>ダイス%1の目</source>
+        <comment>history column</comment>
+        <translation>Die %1 digit</translation>
+    </message>
+    <message>
+        <source>ダイス%1の色</source>
+        <comment>history column</comment>
+        <translation>Die %1 colour</translation>
+    </message>
+    <message>
+        <source>設定値</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>確率</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>比べる確率</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>出現率</source>
+        <translation>Observed</translation>
+    </message>
+    <message>
+        <source>%1 ポイント</source>
+        <translation>%1 pt</translation>
+    </message>
+    <message>
+        <source>まだ振っていません。</source>
+        <translation>No rolls yet.</translation>
+    </message>
+    <message>
+        <source>出る可能性があるのは 1 つだけなので、調べることはありません。</source>
+        <translation>Only one row can come up: nothing to test.</translation>
+    </message>
+    <message>
+        <source>今のところ、%1とのはっきりした違いはありません。</source>
+        <translation>No clear difference from %1 so far.</translation>
+    </message>
+    <message>
+        <source>%1とは違う兆しがあります。</source>
+        <translation>Some evidence of a difference from %1.</translation>
+    </message>
+    <message>
+        <source>%1と合っていません。</source>
+        <translation>Does not match %1.</translation>
+    </message>
+    <message>
+        <source>%1では出ないはずの %2 が出ました。</source>
+        <comment>%1: the reference, %2: digits or colours</comment>
+        <translation>%2 came up, which is impossible for %1.</translation>
+    </message>
+    <message>
+        <source>証拠 %1</source>
+        <translation>evidence %1</translation>
+    </message>
+    <message>
+        <source>証拠は、ダイスが比べる相手のとおりなら、何度見ても 20 以上になる確率が 5% 以下、100 以上になる確率が 1% 以下の値です（20 で「違う兆し」、100 で「合っていません」）。「はっきりした違いはありません」は、合っていることの証明ではありません。回数が少ないうちは、大きな違いも見えません。</source>
+        <translation>Evidence: had the dice drawn as the reference does, the chance that it ever reaches 20 is at most 5 % and 100 at most 1 %, however often you look (20 is some evidence, 100 does not match). “No clear difference” does not prove that the dice match: with few rolls even a large difference stays hidden.</translation>
+    </message>
+    <message>
+        <source>このダイスの確率は%1と同じなので、何回振っても見分けられません。</source>
+        <translation>This die&apos;s chances are those of %1: no number of rolls tells them apart.</translation>
+    </message>
+    <message>
+        <source>%1だと思っている人なら、およそ %2 回で気づきそうです（80% の場合は %3 回までに）。</source>
+        <translation>Someone expecting %1 would likely notice after about %2 rolls (80 % of the time within %3).</translation>
+    </message>
+    <message>
+        <source>%1だと思っている人なら、およそ %2 回で気づきそうです（ただし 5 回に 1 回は %3 回でも気づきません）。</source>
+        <translation>Someone expecting %1 would likely notice after about %2 rolls (but one time in five not within %3).</translation>
+    </message>
+    <message>
+        <source>%1だと思っている人は、%2 回振っても、たいてい気づきません。</source>
+        <translation>Someone expecting %1 would likely not notice within %2 rolls.</translation>
+    </message>
+    <message>
+        <source>%1これまで %2 回です。</source>
+        <comment>%1: the sentence before, as it ends</comment>
+        <translation>%1 Rolls so far: %2.</translation>
     </message>
 </context>
 <context>

@@ -66,7 +66,7 @@ check "one line per roll after the header, numbered from 1, LF only" \
   awk -F, 'NR > 1 && $1 != NR - 1 { exit 1 } /\r/ { exit 1 } END { exit NR != 100001 }' "$work/a"
 # Options in any order.
 vexel --seed 1 --rolls 3 --format summary >"$work/a"
-check "--seed before --rolls reads alike" grep -q '^N = 3, ' "$work/a"
+check "--seed before --rolls reads alike" grep -q '^N = 3 ' "$work/a"
 
 # ---- the file's weights are the ones rolled
 vexel --rolls 2000 --seed 9 "$work/single.pmr" >"$work/a"
@@ -82,16 +82,59 @@ check "one die in use: its two columns only" \
 
 # ---- the statistics of a long run
 vexel --rolls 1000000 --seed 7 --format summary >"$work/a" 2>"$work/err"
-check "a million standard rolls: every table consistent" \
-  test "$(grep -c '— 設定の重みと合っています。$' "$work/a")" -eq 6
-check "... and the correction is named" grep -q 'Holm' "$work/a"
+check "a million standard rolls: no clear difference in the three digit tables" \
+  test "$(grep -c '— 今のところ、ダイスの設定値とのはっきりした違いはありません。$' "$work/a")" -eq 3
+check "... and nothing to test in the three colour tables" \
+  test "$(grep -c '^N = 1000000 — 出る可能性があるのは 1 つだけなので、調べることはありません。$' "$work/a")" -eq 3
+check "... the fixed-sample p labelled and its correction named" \
+  test "$(grep -c '^固定回数の p 値（Holm 補正）：p ' "$work/a")" -eq 3
 check "... and nothing on standard error" test ! -s "$work/err"
 LANGUAGE=en LANG=en_US.UTF-8 LC_ALL= vexel --rolls 1000000 --seed 7 --format summary >"$work/a"
 check "in English, the same verdicts in English words" \
-  test "$(grep -c '— Consistent with the weights.$' "$work/a")" -eq 6
+  test "$(grep -c "— No clear difference from the dice's own weights so far.$" "$work/a")" -eq 3
 vexel --rolls 1000 --seed 7 --format summary "$work/single.pmr" >"$work/a"
-check "single-weight tables: p = 1 and consistent" \
-  test "$(grep -c '^N = 1000, p = 1.000 — 設定の重みと合っています。$' "$work/a")" -eq 6
+check "single-weight tables: nothing to test, and no p that would read as a result" \
+  test "$(grep -c '^N = 1000 — 出る可能性があるのは 1 つだけなので、調べることはありません。$' "$work/a")" -eq 6 \
+  -a "$(grep -c '^固定回数の p 値（' "$work/a")" -eq 0
+
+# ---- against another reference, and JSON for scripts
+# Die 1 shows 1 half the time: an ordinary die's watcher notices, its own weights do not.
+pmr_write "$work/loaded.pmr" 3 "0 0 0" "100 50 50" "20 50 50" "20 50 50" "20 50 50" "20 50 50" \
+  "20 50 50" "$zero" "$zero" "$zero" \
+  "50 50 50" "$zero" "$zero" "$zero" "$zero" "$zero" "$zero" "$zero"
+json_get() { # json_get FILE PYTHON_EXPRESSION_OVER_j
+  /usr/bin/python3 -c "import json, sys; j = json.load(open(sys.argv[1])); print($2)" "$1"
+}
+vexel --rolls 2000 --seed 5 --format json --against standard "$work/loaded.pmr" >"$work/a"
+check "JSON: the run's keys" test "$(json_get "$work/a" "sorted(j)")" = \
+  "['against', 'rolls', 'seed', 'tables']"
+check "JSON: rolls, seed and reference" test \
+  "$(json_get "$work/a" "(j['rolls'], j['seed'], j['against'])")" = "(2000, 5, 'standard')"
+check "JSON: each table's keys and kind" test "$(json_get "$work/a" \
+  "[(t['die'], t['kind'], sorted(t), len(t['counts'])) for t in j['tables']][:2]")" = \
+  "[(1, 'digit', ['counts', 'die', 'evidence', 'kind', 'verdict'], 10), (1, 'colour', ['counts', 'die', 'evidence', 'kind', 'verdict'], 8)]"
+check "JSON: the loaded die does not match an ordinary one, the others show no clear difference" \
+  test "$(json_get "$work/a" "[t['verdict'] for t in j['tables']]")" = \
+  "['does_not_match', 'nothing_to_test', 'no_clear_difference', 'nothing_to_test', 'no_clear_difference', 'nothing_to_test']"
+check "JSON: evidence past 100 for it, null where nothing is weighed" \
+  test "$(json_get "$work/a" "(j['tables'][0]['evidence'] >= 100, j['tables'][1]['evidence'])")" = "(True, None)"
+vexel --rolls 2000 --seed 5 --format summary --against standard "$work/loaded.pmr" >"$work/b"
+check "the summary gives the same verdicts in words" \
+  test "$(grep -c '^N = 2000 · 証拠 .* — 普通のダイスと合っていません。$' "$work/b")" -eq 1 \
+  -a "$(grep -c '今のところ、普通のダイスとのはっきりした違いはありません。$' "$work/b")" -eq 2
+check "... and names what it compares with" grep -q '^比べる相手：普通のダイス$' "$work/b"
+vexel --rolls 2000 --seed 5 --format json "$work/loaded.pmr" >"$work/a"
+check "JSON: against its own weights by default, which the loaded die matches" \
+  test "$(json_get "$work/a" "(j['against'], j['tables'][0]['verdict'])")" = \
+  "('weights', 'no_clear_difference')"
+vexel --rolls 2000 --seed 5 --format json --against "$work/single.pmr" "$work/loaded.pmr" >"$work/a"
+check "JSON: against a settings file, as named, where its impossible rows come up" \
+  test "$(json_get "$work/a" "(j['against'] == sys.argv[1], j['tables'][0]['verdict'])")" = \
+  "(False, 'impossible_draw')" -a "$(json_get "$work/a" "j['against']")" = "$work/single.pmr"
+vexel --rolls 3 --format json >"$work/a"
+check "JSON: a run seeded from the clock names its seed" \
+  test "$(json_get "$work/a" "type(j['seed']).__name__")" = int
+
 
 # ---- bad input: a clear answer, its status, nothing on standard output
 # bad NAME STATUS STDERR_PATTERN -- ARGUMENTS...
@@ -118,7 +161,14 @@ bad "seed negative" 2 '--seed の値「-1」' -- --rolls 5 --seed=-1
 bad "seed 2^64" 2 '「18446744073709551616」' -- --rolls 5 --seed 18446744073709551616
 bad "seed not a number" 2 '「0x10」' -- --rolls 5 --seed 0x10
 bad "seed empty" 2 '--seed の値「」' -- --rolls 5 --seed=
-bad "format unknown" 2 '--format の値「json」' -- --rolls 5 --format json
+bad "format unknown" 2 '--format の値「xml」' -- --rolls 5 --format xml
+bad "against with csv" 2 '--against は' -- --rolls 5 --against standard
+bad "against without rolls" 2 '--against は' -- --against standard
+bad "against empty" 2 '--against の値が空' -- --rolls 5 --format json --against=
+bad "against a missing file" 1 '設定ファイルを読み込めませんでした。' -- --rolls 5 --format json \
+  --against "$work/none.pmr"
+bad "against a malformed file" 1 '1 行目に数値でないもの' -- --rolls 5 --format summary \
+  --against "$work/malformed.pmr"
 bad "format without rolls" 2 '--format は --rolls' -- --format csv
 bad "rolls with scale" 2 '--scale と一緒には' -- --rolls 5 --scale 2
 bad "two files" 2 '1 個だけ' -- --rolls 5 a.pmr b.pmr
@@ -134,7 +184,7 @@ status=${PIPESTATUS[0]}
 check "a reader that stops early ends the run with status 0 ($status)" test "$status" -eq 0
 check "... quietly" test ! -s "$work/err"
 check "... after the lines it took" test "$(wc -l <"$work/a")" -eq 3
-for format in csv summary; do
+for format in csv summary json; do
   vexel --rolls 10 --format "$format" >/dev/full 2>"$work/err"
   status=$?
   check "$format into a full disk: status 1 ($status)" test "$status" -eq 1

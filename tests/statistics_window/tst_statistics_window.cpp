@@ -8,12 +8,14 @@
 #include "die_colors.h"
 #include "fake_file_chooser.h"
 #include "main_window.h"
+#include "modal_closer.h"
 #include "roll_tally.h"
 #include "scripted_random.h"
 #include "statistics_window.h"
 #include "window_place.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -129,7 +131,10 @@ class TestStatisticsWindow : public QObject
   private slots:
     void menu_entry_follows_settings_and_stays_enabled_while_rolling();
     void choosing_the_entry_again_brings_back_the_same_window();
-    void single_possible_row_shows_every_draw_there_and_consistent();
+    void single_possible_row_shows_every_draw_there_and_nothing_to_test();
+    void an_ordinary_die_as_reference_reads_the_counts_against_it_and_tells_when_it_shows();
+    void a_settings_file_as_reference_is_loaded_and_a_bad_one_leaves_the_reference();
+    void charts_go_under_their_tables_in_a_narrow_window();
     void counts_restart_only_when_the_dice_change_data();
     void counts_restart_only_when_the_dice_change();
     void history_lists_stops_newest_first();
@@ -180,7 +185,7 @@ void TestStatisticsWindow::choosing_the_entry_again_brings_back_the_same_window(
     QVERIFY(named<QPushButton>(third, "reset_button").isEnabled());
 }
 
-void TestStatisticsWindow::single_possible_row_shows_every_draw_there_and_consistent()
+void TestStatisticsWindow::single_possible_row_shows_every_draw_there_and_nothing_to_test()
 {
     auto fixture = window_make();
     MainWindow& window = *fixture.window;
@@ -191,15 +196,19 @@ void TestStatisticsWindow::single_possible_row_shows_every_draw_there_and_consis
     const QString n = QString::number(ticks);
     QCOMPARE(cell(statistics, "die_1_digits_table", 7, 1), QStringLiteral("100"));
     QCOMPARE(cell(statistics, "die_1_digits_table", 7, 2), QStringLiteral("100.0 %"));
-    QCOMPARE(cell(statistics, "die_1_digits_table", 7, 3), n);
-    QCOMPARE(cell(statistics, "die_1_digits_table", 7, 4), QStringLiteral("100.0 %"));
-    QCOMPARE(cell(statistics, "die_1_digits_table", 3, 3), QStringLiteral("0"));
+    QCOMPARE(cell(statistics, "die_1_digits_table", 7, 3), QStringLiteral("100.0 %"));
+    QCOMPARE(cell(statistics, "die_1_digits_table", 7, 4), n);
+    QCOMPARE(cell(statistics, "die_1_digits_table", 7, 5), QStringLiteral("100.0 %"));
+    QCOMPARE(cell(statistics, "die_1_digits_table", 7, 6), QStringLiteral("0.0 ポイント"));
+    QCOMPARE(cell(statistics, "die_1_digits_table", 3, 4), QStringLiteral("0"));
     QCOMPARE(cell(statistics, "die_1_colours_table", 1, 0), QStringLiteral("赤"));
-    QCOMPARE(cell(statistics, "die_1_colours_table", 1, 4), QStringLiteral("100.0 %"));
+    QCOMPARE(cell(statistics, "die_1_colours_table", 1, 5), QStringLiteral("100.0 %"));
     for (const QString table : {"die_1_digits", "die_1_colours"}) {
         const QLabel& verdict = named<QLabel>(statistics, table + "_verdict");
-        QVERIFY2(verdict.text().startsWith("N = " + n), qPrintable(verdict.text()));
-        QVERIFY2(verdict.text().contains("設定の重みと合っています"), qPrintable(verdict.text()));
+        // A table where one row alone can come up has no evidence to weigh, nor a p.
+        QCOMPARE(verdict.text(), "N = " + n +
+                                     " — 出る可能性があるのは 1 つだけなので、"
+                                     "調べることはありません。");
         // The verdict is read with its table.
         QCOMPARE(verdict.buddy(), &named<QTableWidget>(statistics, table + "_table"));
         QCOMPARE(named<QTableWidget>(statistics, table + "_table").accessibleDescription(),
@@ -209,6 +218,136 @@ void TestStatisticsWindow::single_possible_row_shows_every_draw_there_and_consis
     const auto& tabs = named<QTabWidget>(statistics, "statistics_tabs");
     QVERIFY(tabs.isTabVisible(0));
     QVERIFY(!tabs.isTabVisible(1));
+}
+
+// Die 1 shows 1 half the time rather than one time in six.
+void one_loaded_die(vexel::dice_settings& settings)
+{
+    settings.dice_count_set(1);
+    settings.face_weights_set(1, {0, 100, 20, 20, 20, 20, 20, 0, 0, 0});
+}
+
+QComboBox& reference_box(const StatisticsWindow& statistics)
+{
+    return named<QComboBox>(statistics, QStringLiteral("reference_box"));
+}
+
+// As the user picks an entry of the list.
+void reference_pick(StatisticsWindow& statistics, int index)
+{
+    QComboBox& box = reference_box(statistics);
+    box.setCurrentIndex(index);
+    emit box.activated(index);
+}
+
+void TestStatisticsWindow::
+    an_ordinary_die_as_reference_reads_the_counts_against_it_and_tells_when_it_shows()
+{
+    auto fixture = window_make();
+    MainWindow& window = *fixture.window;
+    settings_edit(window, one_loaded_die);
+    const qsizetype ticks = roll_for(window, 3);
+    StatisticsWindow& statistics = statistics_open(window);
+    const QLabel& detection = named<QLabel>(statistics, "die_1_detection");
+    QVERIFY(!detection.isVisibleTo(&statistics));
+    QCOMPARE(cell(statistics, "die_1_digits_table", 1, 3), QStringLiteral("50.0 %"));
+
+    reference_pick(statistics, 1);
+    QCOMPARE(cell(statistics, "die_1_digits_table", 1, 2), QStringLiteral("50.0 %"));
+    QCOMPARE(cell(statistics, "die_1_digits_table", 1, 3), QStringLiteral("16.7 %"));
+    const QString verdict = named<QLabel>(statistics, "die_1_digits_verdict").text();
+    QVERIFY2(verdict.contains("普通のダイス"), qPrintable(verdict));
+    // Half the rolls on 1 against one in six: a few dozen rolls show it.
+    QVERIFY(detection.isVisibleTo(&statistics));
+    QTRY_VERIFY2(detection.text().contains("普通のダイスだと思っている人なら、およそ "),
+                 qPrintable(detection.text()));
+    const QRegularExpression figures(
+        QStringLiteral("およそ (\\d+) 回.*（80% の場合は (\\d+) 回までに）。"
+                       "これまで (\\d+) 回です。"));
+    const QRegularExpressionMatch found = figures.match(detection.text());
+    QVERIFY2(found.hasMatch(), qPrintable(detection.text()));
+    QVERIFY(found.captured(1).toInt() >= 5 && found.captured(1).toInt() <= 60);
+    QVERIFY(found.captured(2).toInt() >= found.captured(1).toInt());
+    QCOMPARE(found.captured(3), QString::number(ticks));
+
+    // The colours of an ordinary die are the standard colour alone: nothing to test.
+    QVERIFY(named<QLabel>(statistics, "die_1_colours_verdict")
+                .text()
+                .contains("調べることはありません"));
+    reference_pick(statistics, 0);
+    QVERIFY(!detection.isVisibleTo(&statistics));
+    QCOMPARE(cell(statistics, "die_1_digits_table", 1, 3), QStringLiteral("50.0 %"));
+}
+
+void TestStatisticsWindow::
+    a_settings_file_as_reference_is_loaded_and_a_bad_one_leaves_the_reference()
+{
+    auto fixture = window_make();
+    MainWindow& window = *fixture.window;
+    settings_edit(window, one_loaded_die);
+    roll_for(window, 2);
+    StatisticsWindow& statistics = statistics_open(window);
+    QDir temp(QStringLiteral(TEST_TEMP_FOLDER));
+    QVERIFY(temp.removeRecursively() || !temp.exists());
+    QVERIFY(QDir().mkpath(temp.path()));
+    // Die 1 shows 2 alone; dice 2 and 3, out of use, show anything.
+    const QString good = temp.filePath(QStringLiteral("twos.pmr"));
+    QFile file(good);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QByteArray lines = "1,50\r\n";
+    for (int digit = 0; digit < vexel::face_count; ++digit)
+        lines += digit == 2 ? "100,1,1\r\n" : "0,1,1\r\n";
+    for (int colour = 0; colour < vexel::color_count; ++colour)
+        lines += colour == 0 ? "50,1,1\r\n" : "0,1,1\r\n";
+    file.write(lines);
+    file.close();
+
+    auto chooser = std::make_unique<FakeFileChooser>();
+    FakeFileChooser& asked = *chooser;
+    statistics.reference_chooser_set(std::move(chooser));
+    asked.answer = good;
+    reference_pick(statistics, 2);
+    QCOMPARE(asked.opens, 1);
+    QCOMPARE(reference_box(statistics).currentText(), QStringLiteral("「twos.pmr」のダイス"));
+    QCOMPARE(cell(statistics, "die_1_digits_table", 2, 3), QStringLiteral("100.0 %"));
+    // Rolls of 1 where the file's die shows only 2: impossible for it.
+    QVERIFY(named<QLabel>(statistics, "die_1_digits_verdict")
+                .text()
+                .contains("「twos.pmr」のダイスでは出ないはずの 1"));
+
+    // A file that cannot be read is reported, and the reference stays the file's.
+    asked.answer = temp.filePath(QStringLiteral("none.pmr"));
+    ModalCloser closer;
+    reference_pick(statistics, 2);
+    QCOMPARE(closer.seen, 1);
+    QVERIFY2(closer.text.contains(asked.answer.value()), qPrintable(closer.text));
+    QCOMPARE(reference_box(statistics).currentText(), QStringLiteral("「twos.pmr」のダイス"));
+    QCOMPARE(cell(statistics, "die_1_digits_table", 2, 3), QStringLiteral("100.0 %"));
+    // Cancelled: nothing changes either.
+    asked.answer.reset();
+    reference_pick(statistics, 2);
+    QCOMPARE(reference_box(statistics).currentText(), QStringLiteral("「twos.pmr」のダイス"));
+    QVERIFY(temp.removeRecursively());
+}
+
+void TestStatisticsWindow::charts_go_under_their_tables_in_a_narrow_window()
+{
+    auto fixture = window_make();
+    MainWindow& window = *fixture.window;
+    StatisticsWindow& statistics = statistics_open(window);
+    const QWidget& table = named<QTableWidget>(statistics, "die_1_digits_table");
+    const QWidget& chart = named<QWidget>(statistics, "die_1_digits_chart");
+    const auto side_by_side = [&] {
+        return chart.geometry().left() >= table.geometry().right() &&
+               chart.geometry().top() < table.geometry().bottom();
+    };
+    QVERIFY(side_by_side());
+    statistics.resize(table.width() + chart.minimumSizeHint().width() / 2, statistics.height());
+    QTRY_VERIFY(!side_by_side());
+    QVERIFY(chart.geometry().top() >= table.geometry().bottom());
+    QVERIFY(chart.width() >= table.width());
+    statistics.resize(statistics.sizeHint().width() * 2, statistics.height());
+    QTRY_VERIFY(side_by_side());
 }
 
 void TestStatisticsWindow::counts_restart_only_when_the_dice_change_data()
@@ -263,10 +402,27 @@ void TestStatisticsWindow::counts_restart_only_when_the_dice_change()
     QCOMPARE(named<QLabel>(statistics, "change_notice").isVisibleTo(&statistics), restarts);
     QCOMPARE(named<QLabel>(statistics, "change_notice").text(),
              QStringLiteral("設定が変わったため、集計をやり直しました。"));
-    QCOMPARE(named<QLabel>(statistics, "summary")
-                 .text()
-                 .endsWith(QString::number(window.tally().counts().rolls())),
-             true);
+    QCOMPARE(named<QLabel>(statistics, "summary").text(),
+             QStringLiteral("集計した回数：%1").arg(window.tally().counts().rolls()));
+    // Every count and share shown is the tally's: all back to zero after a restart.
+    const auto digits = window.tally().counts().digits(1);
+    for (int row = 0; row < vexel::face_count; ++row) {
+        const std::uint64_t count = digits[std::size_t(row)];
+        QCOMPARE(cell(statistics, "die_1_digits_table", row, 4), QString::number(count));
+        if (restarts)
+            QCOMPARE(cell(statistics, "die_1_digits_table", row, 5), QStringLiteral("0.0 %"));
+    }
+    const auto colours = window.tally().counts().colors(1);
+    for (int row = 0; row < vexel::color_count; ++row) {
+        QCOMPARE(cell(statistics, "die_1_colours_table", row, 4),
+                 QString::number(colours[std::size_t(row)]));
+        if (restarts)
+            QCOMPARE(cell(statistics, "die_1_colours_table", row, 5), QStringLiteral("0.0 %"));
+    }
+    if (restarts)
+        QVERIFY(named<QLabel>(statistics, "die_1_digits_verdict")
+                    .text()
+                    .contains("まだ振っていません"));
 }
 
 void TestStatisticsWindow::history_lists_stops_newest_first()
@@ -291,6 +447,7 @@ void TestStatisticsWindow::history_lists_stops_newest_first()
             QCOMPARE(history.item(row, 2 * d + 1)->text(), color_name(shown.die(d).color));
         }
     }
+    QCOMPARE(history.horizontalHeaderItem(0)->text(), QStringLiteral("回目"));
     QCOMPARE(history.horizontalHeaderItem(1)->text(), QStringLiteral("時刻"));
     QVERIFY(named<QLabel>(statistics, "history_dropped").isHidden());
 }
@@ -329,8 +486,12 @@ void TestStatisticsWindow::reset_clears_counts_and_history()
     QCOMPARE(window.tally().counts().rolls(), std::uint64_t(0));
     QCOMPARE(window.tally().history().size(), std::size_t(0));
     QCOMPARE(named<QTableWidget>(statistics, "history_table").rowCount(), 0);
-    QCOMPARE(cell(statistics, "die_1_digits_table", 1, 3), QStringLiteral("0"));
-    QVERIFY(named<QLabel>(statistics, "die_1_digits_verdict").text().contains("判断できません"));
+    for (int row = 0; row < vexel::face_count; ++row) {
+        QCOMPARE(cell(statistics, "die_1_digits_table", row, 4), QStringLiteral("0"));
+        QCOMPARE(cell(statistics, "die_1_digits_table", row, 5), QStringLiteral("0.0 %"));
+    }
+    QCOMPARE(named<QLabel>(statistics, "die_1_digits_verdict").text(),
+             QStringLiteral("N = 0 — まだ振っていません。"));
     // Numbering starts again after a reset.
     roll_for(window, 1);
     QCOMPARE(window.tally().history().front().number, std::uint64_t(1));

@@ -48,7 +48,7 @@ ShareChart::layout ShareChart::layout_make(const std::vector<vexel::row_figures>
     // The scale runs to the largest share drawn, rounded up to a tenth, so that a die
     // of one possible row fills the chart and ten even rows still show their bars.
     for (const vexel::row_figures& row : rows)
-        result.largest = std::max({result.largest, row.set_share, row.observed_share});
+        result.largest = std::max({result.largest, row.reference_share, row.observed_share});
     result.largest = std::min(1.0, std::ceil(result.largest * 10 - 1e-9) / 10);
     return result;
 }
@@ -60,7 +60,7 @@ std::vector<int> ShareChart::bar_heights(const std::vector<vexel::row_figures>& 
     std::vector<int> heights;
     heights.reserve(rows.size() * 2);
     for (const vexel::row_figures& row : rows) {
-        heights.push_back(int(std::lround(row.set_share / place.largest * span)));
+        heights.push_back(int(std::lround(row.reference_share / place.largest * span)));
         heights.push_back(int(std::lround(row.observed_share / place.largest * span)));
     }
     return heights;
@@ -142,7 +142,7 @@ void ShareChart::backdrop_draw()
         painter.drawText(QRect(x, 0, width() - x, line), Qt::AlignLeft | Qt::AlignVCenter, caption);
         x += metrics.horizontalAdvance(caption) + line;
     };
-    legend(outline_color(colors), tr("設定"));
+    legend(outline_color(colors), tr("比べる相手"));
     legend(mark_color(colors), tr("出現"));
 
     const int base = base_line();

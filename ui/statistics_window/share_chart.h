@@ -10,9 +10,9 @@
 #include <QWidget>
 #include <vector>
 
-// A table's set shares and observed shares side by side, one pair of bars per row,
-// painted in logical coordinates so that it is sharp at every scale. The colours come
-// from the palette (outline_color for the set share, mark_color for the observed one),
+// A table's reference shares and observed shares side by side, one pair of bars per
+// row, painted in logical coordinates so that it is sharp at every scale. The colours
+// come from the palette (outline_color for the reference, mark_color for the observed),
 // which keeps them apart and readable on the window in every light and dark scheme.
 //
 // While the dice roll the bars move up to five times a second; the legend, the base

@@ -9,13 +9,16 @@
 #include "file_error_text.h"
 #include "file_replace.h"
 #include "layout_font.h"
+#include "parameter_file.h"
 #include "roll_tally.h"
 #include "share_chart.h"
 #include "statistics_csv.h"
 #include "statistics_words.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -46,17 +49,6 @@ std::size_t kind_index(vexel::table_kind kind)
 QString share_text(double share)
 {
     return QStringLiteral("%1 %").arg(share * 100, 0, 'f', 1);
-}
-
-QString difference_text(double difference)
-{
-    const double points = difference * 100;
-    // A difference that rounds to nothing reads as 0.0, not as -0.0.
-    if (std::abs(points) < 0.05)
-        return QStringLiteral("0.0 %");
-    return QStringLiteral("%1%2 %")
-        .arg(points > 0 ? QStringLiteral("+") : QString())
-        .arg(points, 0, 'f', 1);
 }
 
 // Writes a cell only when its text changes: each change is an event for every
@@ -130,7 +122,9 @@ QTableWidget* table_make(QWidget* parent, const QStringList& headers, const QStr
     // Columns as wide as their header or the widest figure they can hold, set once: a
     // column that fitted its contents would lay the table out again at every refresh.
     const QFontMetrics metrics(table->font());
-    const int figure = metrics.horizontalAdvance(QStringLiteral("+100.0 %")) + metrics.height();
+    const int figure = std::max(metrics.horizontalAdvance(QStringLiteral("100.0 %")),
+                                metrics.horizontalAdvance(StatisticsWords::points(-1.0))) +
+                       metrics.height();
     int width = 2 * table->frameWidth();
     for (int column = 0; column < headers.size(); ++column) {
         table->setColumnWidth(column, std::max(figure, metrics.horizontalAdvance(headers[column]) +
@@ -151,6 +145,8 @@ StatisticsWindow::StatisticsWindow(RollTally& tally, std::unique_ptr<FileChooser
 {
     if (!chooser_)
         chooser_ = std::make_unique<DialogFileChooser>(QStringLiteral("(*.csv)"));
+    reference_chooser_ =
+        std::make_unique<DialogFileChooser>(QCoreApplication::translate("MainWindow", "(*.pmr)"));
     controls_create();
 
     chart_timer_ = new QTimer(this);
@@ -170,6 +166,11 @@ void StatisticsWindow::chooser_set(std::unique_ptr<FileChooser> chooser)
     chooser_ = std::move(chooser);
 }
 
+void StatisticsWindow::reference_chooser_set(std::unique_ptr<FileChooser> chooser)
+{
+    reference_chooser_ = std::move(chooser);
+}
+
 void StatisticsWindow::controls_create()
 {
     setObjectName(QStringLiteral("statistics_window"));
@@ -178,6 +179,11 @@ void StatisticsWindow::controls_create()
     setFont(dialog_font());
 
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(reference_row_create());
+    evidence_note_ = new QLabel(StatisticsWords::evidence_note(), this);
+    evidence_note_->setObjectName(QStringLiteral("evidence_note"));
+    evidence_note_->setWordWrap(true);
+    layout->addWidget(evidence_note_);
     notice_ = new QLabel(tr("設定が変わったため、集計をやり直しました。"), this);
     notice_->setObjectName(QStringLiteral("change_notice"));
     notice_->setWordWrap(true);
@@ -248,17 +254,23 @@ QWidget* StatisticsWindow::die_page_create(int die)
 {
     auto* page = new QWidget(tabs_);
     page->setObjectName(QStringLiteral("die_%1_page").arg(die));
-    auto* grid = new QGridLayout(page);
-    int line = 0;
+    auto* column = new QVBoxLayout(page);
+    auto* detection = new QLabel(page);
+    detection->setObjectName(QStringLiteral("die_%1_detection").arg(die));
+    detection->setWordWrap(true);
+    detection->hide();
+    detections_[vexel::die_index(die)] = detection;
+    column->addWidget(detection);
+    auto* grid = new QGridLayout;
+    column->addLayout(grid, 1);
+    grids_[vexel::die_index(die)] = grid;
     for (const vexel::table_kind kind : {vexel::table_kind::digits, vexel::table_kind::colors}) {
         const table_view view = table_create(page, die, kind);
-        grid->addWidget(new LabelHolder(view.verdict, 2, page), line, 0, 1, 2);
-        grid->addWidget(view.table, line + 1, 0);
-        grid->addWidget(view.chart, line + 1, 1);
-        line += 2;
         views_[vexel::die_index(die)][kind_index(kind)] = view;
+        // Kept in a holder of its own, which tables_arrange() places.
+        new LabelHolder(view.verdict, 2, page);
     }
-    grid->setColumnStretch(1, 1);
+    tables_arrange(false);
     return page;
 }
 
@@ -295,11 +307,230 @@ StatisticsWindow::table_view StatisticsWindow::table_create(QWidget* page, int d
 
     view.chart = new ShareChart(names, page);
     view.chart->setObjectName(prefix + QStringLiteral("_chart"));
-    view.chart->setAccessibleName(digits ? tr("ダイス%1の目: 設定比率と出現比率").arg(die)
-                                         : tr("ダイス%1の色: 設定比率と出現比率").arg(die));
-    view.chart->setAccessibleDescription(tr("行ごとに、設定の比率（左の棒）と出現の比率（右の棒）を"
-                                            "並べたグラフ。数値は表にあります。"));
+    view.chart->setAccessibleName(digits ? tr("ダイス%1の目：比べる確率と出現率").arg(die)
+                                         : tr("ダイス%1の色：比べる確率と出現率").arg(die));
+    view.chart->setAccessibleDescription(
+        tr("行ごとに、比べる相手の確率（左の棒）と出現率（右の棒）を"
+           "並べたグラフ。数値は表にあります。"));
     return view;
+}
+
+QWidget* StatisticsWindow::reference_row_create()
+{
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    reference_box_ = new QComboBox(row);
+    reference_box_->setObjectName(QStringLiteral("reference_box"));
+    // The names running text gives them, as the first words of an entry.
+    const auto entry = [](QString phrase) {
+        if (!phrase.isEmpty())
+            phrase[0] = phrase[0].toUpper();
+        return phrase;
+    };
+    reference_box_->addItem(
+        entry(StatisticsWords::reference_phrase(vexel::reference_kind::weights)));
+    reference_box_->addItem(
+        entry(StatisticsWords::reference_phrase(vexel::reference_kind::standard)));
+    reference_box_->addItem(tr("設定ファイル…"));
+    auto* label = new QLabel(tr("比べる相手(&C)："), row);
+    label->setBuddy(reference_box_);
+    reference_box_->setAccessibleName(tr("比べる相手"));
+    connect(reference_box_, &QComboBox::activated, this, &StatisticsWindow::reference_choose);
+    layout->addWidget(label);
+    layout->addWidget(reference_box_);
+    layout->addStretch(1);
+    return row;
+}
+
+void StatisticsWindow::reference_choose(int index)
+{
+    constexpr int file_item = 2;
+    if (index < file_item) {
+        reference_ = index == 0 ? vexel::reference_kind::weights : vexel::reference_kind::standard;
+    } else if (index == file_item) {
+        // A file dialog may leave the folder it browsed current; the program's own folder
+        // is where the help file is looked for.
+        const QString folder = QDir::currentPath();
+        const std::optional<QString> path = reference_chooser_->open(this);
+        QDir::setCurrent(folder);
+        std::optional<vexel::file_error> error;
+        vexel::dice_settings loaded;
+        if (path)
+            error = vexel::parameter_load(
+                std::filesystem::path(QFile::encodeName(*path).toStdString()), loaded);
+        if (path && !error) {
+            reference_ = vexel::reference_kind::file;
+            reference_file_settings_ = loaded;
+            reference_file_name_ = QFileInfo(*path).fileName();
+            // The file's own entry, after the command that chooses one.
+            if (reference_box_->count() == file_item + 1)
+                reference_box_->addItem(QString());
+            QString name = reference_phrase();
+            name[0] = name[0].toUpper();
+            reference_box_->setItemText(file_item + 1, name);
+        }
+        reference_box_->setCurrentIndex(reference_ == vexel::reference_kind::file ? file_item + 1
+                                        : reference_ == vexel::reference_kind::standard ? 1
+                                                                                        : 0);
+        if (error) {
+            QMessageBox box(
+                QMessageBox::Warning, tr("比べる相手"),
+                file_error_message(QCoreApplication::translate(
+                                       "MainWindow", "設定ファイルを読み込めませんでした。"),
+                                   *path, *error),
+                QMessageBox::Ok, this);
+            box.setObjectName(QStringLiteral("file_failure"));
+            box.setFont(dialog_font());
+            if (!error->detail.empty())
+                box.setDetailedText(QString::fromStdString(error->detail));
+            box.exec();
+            return;
+        }
+        if (!path)
+            return;
+    } else {
+        reference_ = vexel::reference_kind::file;
+    }
+    figures_refresh_spoken();
+}
+
+const vexel::dice_settings& StatisticsWindow::reference_settings() const
+{
+    static const vexel::dice_settings ordinary;
+    switch (reference_) {
+    case vexel::reference_kind::weights:
+        return tally_.settings();
+    case vexel::reference_kind::standard:
+        return ordinary;
+    case vexel::reference_kind::file:
+        return reference_file_settings_;
+    }
+    return tally_.settings();
+}
+
+QString StatisticsWindow::reference_phrase() const
+{
+    return StatisticsWords::reference_phrase(reference_, reference_file_name_);
+}
+
+void StatisticsWindow::tables_arrange(bool stacked)
+{
+    stacked_ = stacked;
+    for (int d = 1; d <= vexel::dice_max; ++d) {
+        QGridLayout* const grid = grids_[vexel::die_index(d)];
+        if (!grid)
+            continue;
+        int line = 0;
+        for (const table_view& view : views_[vexel::die_index(d)]) {
+            QWidget* const holder = view.verdict->parentWidget();
+            for (QWidget* widget :
+                 {holder, static_cast<QWidget*>(view.table), static_cast<QWidget*>(view.chart)})
+                grid->removeWidget(widget);
+            grid->addWidget(holder, line, 0, 1, stacked ? 1 : 2);
+            grid->addWidget(view.table, line + 1, 0);
+            if (stacked) {
+                grid->addWidget(view.chart, line + 2, 0);
+                line += 3;
+            } else {
+                grid->addWidget(view.chart, line + 1, 1);
+                line += 2;
+            }
+        }
+        grid->setColumnStretch(0, stacked ? 1 : 0);
+        grid->setColumnStretch(1, stacked ? 0 : 1);
+    }
+}
+
+void StatisticsWindow::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    // The width a page needs with each chart beside its table, worked out once: the
+    // table's columns are fixed, and the chart asks for its least width.
+    if (side_by_side_width_ == 0) {
+        const table_view& view = views_[0][0];
+        // and the margins of the window, the tab page and the grid, and a scroll bar.
+        side_by_side_width_ = view.table->minimumWidth() + view.chart->minimumSizeHint().width() +
+                              6 * fontMetrics().height();
+    }
+    const bool stacked = width() < side_by_side_width_;
+    if (stacked != stacked_)
+        tables_arrange(stacked);
+}
+
+StatisticsWindow::detection_key StatisticsWindow::detection_key_of(int die, int tables_tested) const
+{
+    const vexel::dice_settings& reference = reference_settings();
+    return {tally_.settings().face_weights(die), tally_.settings().color_weights(die),
+            reference.face_weights(die), reference.color_weights(die), tables_tested};
+}
+
+void StatisticsWindow::detections_refresh()
+{
+    const vexel::statistics_report report =
+        vexel::statistics_report_make(tally_.settings(), tally_.counts(), reference_settings());
+    const bool shown = reference_ != vexel::reference_kind::weights;
+    bool missing = false;
+    for (int d = 1; d <= vexel::dice_max; ++d) {
+        QLabel& label = *detections_[vexel::die_index(d)];
+        label.setVisible(shown);
+        if (!shown || d > tally_.settings().dice_count())
+            continue;
+        const auto found = detection_cache_.find(detection_key_of(d, report.tables_tested));
+        const QString text =
+            found == detection_cache_.end()
+                ? tr("気づくまでの回数を計算しています…")
+                : StatisticsWords::detection_text(found->second, reference_phrase(), report.rolls);
+        missing = missing || found == detection_cache_.end();
+        if (label.text() != text)
+            label.setText(text);
+    }
+    if (missing)
+        detections_compute();
+}
+
+void StatisticsWindow::detections_compute()
+{
+    if (detection_running_)
+        return;
+    const vexel::statistics_report report =
+        vexel::statistics_report_make(tally_.settings(), tally_.counts(), reference_settings());
+    std::vector<detection_key> keys;
+    for (int d = 1; d <= tally_.settings().dice_count(); ++d) {
+        const detection_key key = detection_key_of(d, report.tables_tested);
+        if (!detection_cache_.contains(key))
+            keys.push_back(key);
+    }
+    if (keys.empty())
+        return;
+    detection_running_ = true;
+    // Up to a few tenths of a second of simulation for a die that is hard to notice:
+    // off the window's thread, which keeps answering. The thread is joined before the
+    // window is gone, and a result posted to a window that is gone is never delivered.
+    detection_thread_ = std::jthread([this, keys] {
+        for (const detection_key& key : keys) {
+            const auto& [faces, colors, reference_faces, reference_colors, tested] = key;
+            const vexel::detection_estimate estimate =
+                vexel::rolls_to_detection(faces, colors, reference_faces, reference_colors, tested);
+            QMetaObject::invokeMethod(
+                this, [this, key, estimate] { detection_take(key, estimate); },
+                Qt::QueuedConnection);
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                detection_running_ = false;
+                detections_refresh();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void StatisticsWindow::detection_take(const detection_key& key,
+                                      const vexel::detection_estimate& estimate)
+{
+    detection_cache_.emplace(key, estimate);
+    detections_refresh();
 }
 
 void StatisticsWindow::showEvent(QShowEvent* event)
@@ -336,11 +567,14 @@ void StatisticsWindow::dice_change_note()
 void StatisticsWindow::charts_refresh()
 {
     const vexel::dice_settings& settings = tally_.settings();
+    const vexel::dice_settings& reference = reference_settings();
     const vexel::roll_counts& counts = tally_.counts();
     for (int d = 1; d <= settings.dice_count(); ++d) {
         auto& views = views_[vexel::die_index(d)];
-        views[0].chart->rows_set(vexel::rows_make(settings.face_weights(d), counts.digits(d)));
-        views[1].chart->rows_set(vexel::rows_make(settings.color_weights(d), counts.colors(d)));
+        views[0].chart->rows_set(vexel::rows_make(settings.face_weights(d),
+                                                  reference.face_weights(d), counts.digits(d)));
+        views[1].chart->rows_set(vexel::rows_make(settings.color_weights(d),
+                                                  reference.color_weights(d), counts.colors(d)));
     }
 }
 
@@ -349,9 +583,9 @@ void StatisticsWindow::figures_refresh(bool spoken)
     // A timer still pending would only show the same figures again.
     table_timer_->stop();
     const vexel::statistics_report report =
-        vexel::statistics_report_make(tally_.settings(), tally_.counts());
+        vexel::statistics_report_make(tally_.settings(), tally_.counts(), reference_settings());
     notice_->setVisible(tally_.restarted_by_change());
-    const QString summary = tr("集計した回数: %1").arg(report.rolls);
+    const QString summary = tr("集計した回数：%1").arg(report.rolls);
     if (summary_->text() != summary)
         summary_->setText(summary);
     if (spoken)
@@ -366,6 +600,7 @@ void StatisticsWindow::figures_refresh(bool spoken)
     for (const vexel::table_report& table : report.tables)
         table_fill(views_[vexel::die_index(table.die)][kind_index(table.kind)], table, spoken);
     charts_refresh();
+    detections_refresh();
 }
 
 void StatisticsWindow::table_fill(const table_view& view, const vexel::table_report& report,
@@ -376,11 +611,12 @@ void StatisticsWindow::table_fill(const table_view& view, const vexel::table_rep
         const int line = int(r);
         cell_set(*view.table, line, 1, QString::number(row.weight));
         cell_set(*view.table, line, 2, share_text(row.set_share));
-        cell_set(*view.table, line, 3, QString::number(row.count));
-        cell_set(*view.table, line, 4, share_text(row.observed_share));
-        cell_set(*view.table, line, 5, difference_text(row.difference));
+        cell_set(*view.table, line, 3, share_text(row.reference_share));
+        cell_set(*view.table, line, 4, QString::number(row.count));
+        cell_set(*view.table, line, 5, share_text(row.observed_share));
+        cell_set(*view.table, line, 6, StatisticsWords::points(row.difference));
     }
-    const QString verdict = StatisticsWords::verdict_text(report);
+    const QString verdict = StatisticsWords::verdict_text(report, reference_phrase());
     if (view.verdict->text() != verdict)
         view.verdict->setText(verdict);
     if (spoken) {
@@ -393,10 +629,10 @@ void StatisticsWindow::table_fill(const table_view& view, const vexel::table_rep
 void StatisticsWindow::history_refresh()
 {
     const auto& history = tally_.history();
-    QStringList headers{tr("回"), tr("時刻")};
+    QStringList headers{tr("回目"), tr("時刻")};
     for (int d = 1; d <= vexel::dice_max; ++d)
-        headers << StatisticsWords::table_caption(d, vexel::table_kind::digits)
-                << StatisticsWords::table_caption(d, vexel::table_kind::colors);
+        headers << StatisticsWords::history_column(d, vexel::table_kind::digits)
+                << StatisticsWords::history_column(d, vexel::table_kind::colors);
     if (history_->columnCount() != headers.size()) {
         history_->setColumnCount(int(headers.size()));
         history_->setHorizontalHeaderLabels(headers);
@@ -445,7 +681,7 @@ void StatisticsWindow::csv_export()
     if (!error)
         return;
     QMessageBox box(QMessageBox::Warning, tr("統計の書き出し"),
-                    file_error_message(tr("統計を書き出せませんでした。"), *path, *error),
+                    file_error_message(tr("CSV ファイルを書き出せませんでした。"), *path, *error),
                     QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("file_failure"));
     box.setFont(dialog_font());

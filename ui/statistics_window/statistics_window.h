@@ -3,14 +3,20 @@
 
 #pragma once
 
+#include "evidence.h"
 #include "file_chooser.h"
 #include "statistics.h"
 
 #include <QDialog>
 #include <array>
+#include <map>
 #include <memory>
+#include <thread>
+#include <tuple>
 #include <vector>
 
+class QComboBox;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -20,10 +26,14 @@ class QTimer;
 class RollTally;
 class ShareChart;
 
-// Does each die do what its weights say? For every die in use, its digits and its
-// colours: weight, set share, count, observed share and difference in a table, the
-// two shares side by side in a chart, and the verdict of statistics_report_make; the
-// results the dice stopped on, newest first; Reset and a CSV export.
+// Do the dice draw what a reference says? The reference is the user's choice: the
+// dice's own weights (a check of the draw), an ordinary die, or a settings file's
+// dice. For every die in use, its digits and its colours: weight, chance, reference
+// chance, count, observed share and difference in a table, the reference and observed
+// shares side by side in a chart, and the verdict of statistics_report_make, which may
+// be read after every roll; against another reference than the weights, how many rolls
+// someone expecting it would likely take to notice the die. Then the results the dice
+// stopped on, newest first; Reset and a CSV export.
 //
 // The window reads the tally its owner keeps and is told when it changed. While the
 // dice roll it repaints the charts at most five times a second and rewrites the tables
@@ -39,6 +49,8 @@ class StatisticsWindow : public QDialog
     ~StatisticsWindow() override;
 
     void chooser_set(std::unique_ptr<FileChooser> chooser);
+    // Where a settings file to compare with is chosen; null means the platform's dialog.
+    void reference_chooser_set(std::unique_ptr<FileChooser> chooser);
 
     // The dice drew once more.
     void roll_note();
@@ -48,6 +60,7 @@ class StatisticsWindow : public QDialog
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     struct table_view {
@@ -55,8 +68,24 @@ class StatisticsWindow : public QDialog
         QTableWidget* table = nullptr;
         ShareChart* chart = nullptr;
     };
+    // What a die's rolls-to-notice estimate depends on: its tables, the reference's and
+    // the number of tables tested.
+    using detection_key = std::tuple<vexel::face_table, vexel::color_table, vexel::face_table,
+                                     vexel::color_table, int>;
 
     void controls_create();
+    QWidget* reference_row_create();
+    void reference_choose(int index);
+    // The settings the counts are read against now.
+    const vexel::dice_settings& reference_settings() const;
+    QString reference_phrase() const;
+    // The charts beside their tables, or under them where the window is too narrow for
+    // both side by side.
+    void tables_arrange(bool stacked);
+    void detections_refresh();
+    detection_key detection_key_of(int die, int tables_tested) const;
+    void detections_compute();
+    void detection_take(const detection_key& key, const vexel::detection_estimate& estimate);
     QWidget* die_page_create(int die);
     QScrollArea* page_scrolled(QWidget* page);
     void size_initial_set();
@@ -75,6 +104,18 @@ class StatisticsWindow : public QDialog
 
     RollTally& tally_;
     std::unique_ptr<FileChooser> chooser_;
+    std::unique_ptr<FileChooser> reference_chooser_;
+    vexel::reference_kind reference_ = vexel::reference_kind::weights;
+    vexel::dice_settings reference_file_settings_;
+    QString reference_file_name_;
+    QComboBox* reference_box_ = nullptr;
+    QLabel* evidence_note_ = nullptr;
+    std::array<QLabel*, vexel::dice_max> detections_{};
+    std::array<QGridLayout*, vexel::dice_max> grids_{};
+    bool stacked_ = false;
+    int side_by_side_width_ = 0;
+    std::map<detection_key, vexel::detection_estimate> detection_cache_;
+    bool detection_running_ = false;
     QLabel* notice_ = nullptr;
     QLabel* summary_ = nullptr;
     QTabWidget* tabs_ = nullptr;
@@ -84,4 +125,6 @@ class StatisticsWindow : public QDialog
     QLabel* history_dropped_ = nullptr;
     QTimer* chart_timer_ = nullptr;
     QTimer* table_timer_ = nullptr;
+    // Last, so that it is joined before anything it reports to is gone.
+    std::jthread detection_thread_;
 };
