@@ -79,14 +79,28 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
+    // A benchmark that did not run leaves no time, and no ratio is made of that.
     const double roll = reporter.nanoseconds("dice_roll_three");
     const double raw = reporter.nanoseconds("raw_draws_six");
-    if (roll > 0 && raw > 0)
-        std::printf("\ndice_roll of three dice / six raw draws (fastest of 10): %.2fx "
-                    "(goal <= 2.00x)\n",
-                    roll / raw);
     const double load = reporter.nanoseconds("parameter_load_valid");
-    if (load > 0)
+    int status = 0;
+    if (roll > 0 && raw > 0) {
+        constexpr double goal = GOAL_ROLL_DRAWS;
+        std::printf("\ndice_roll of three dice / six raw draws (fastest of 10): %.2fx "
+                    "(goal <= %.2fx) %s\n",
+                    roll / raw, goal, roll / raw <= goal ? "met" : "NOT MET");
+        status = roll / raw <= goal ? 0 : 1;
+    } else {
+        std::printf("\nnot measured: dice_roll of three dice / six raw draws: %s gave no time\n",
+                    roll > 0 ? "raw_draws_six" : "dice_roll_three");
+        status = 1;
+    }
+    if (load > 0) {
         std::printf("parameter_load of a valid file: %.1f us\n", load / 1000.0);
-    return 0;
+    } else {
+        std::printf("not measured: parameter_load of a valid file: parameter_load_valid gave no "
+                    "time\n");
+        status = 1;
+    }
+    return status;
 }

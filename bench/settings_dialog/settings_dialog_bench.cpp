@@ -9,8 +9,9 @@
 // The start-up is a real one: this executable runs itself again with --least. The
 // dialog's first opening in a process pays for fonts and style caches that later
 // openings find ready, so it is timed in fresh processes too (--first-opening),
-// and later openings in this process. Prints the medians and the ratios; the goal
-// is a ratio of at most 1.0 for both.
+// and later openings in this process. Prints the medians and the ratios against
+// their goal, GOAL_DIALOG_OPENING (bench/goals.env) for both; a time of zero, which
+// no window takes, is refused.
 //   bench_settings_dialog [RUNS]
 #include "least_window.h"
 #include "main_window.h"
@@ -144,11 +145,19 @@ int main(int argc, char** argv)
     std::printf("medians of %d runs, platform %s\n", runs,
                 qPrintable(QApplication::platformName()));
     std::printf("least Qt program, start-up until shown:   %8.2f ms\n", startup);
+    if (startup <= 0 || first <= 0 || later <= 0) {
+        std::printf("not measured: settings dialog openings: a time of zero (least start-up "
+                    "%.2f ms, first opening %.2f ms, later openings %.2f ms)\n",
+                    startup, first, later);
+        return 1;
+    }
+    constexpr double goal = GOAL_DIALOG_OPENING;
+    const auto verdict = [](double ratio) { return ratio <= goal ? "met" : "NOT MET"; };
     std::printf(
-        "settings dialog, first opening in process: %8.2f ms  ratio %.2fx  goal <= 1.0x  %s\n",
-        first, first / startup, first <= startup ? "met" : "NOT MET");
+        "settings dialog, first opening in process: %8.2f ms  ratio %.2fx  goal <= %.2fx  %s\n",
+        first, first / startup, goal, verdict(first / startup));
     std::printf(
-        "settings dialog, later openings:           %8.2f ms  ratio %.2fx  goal <= 1.0x  %s\n",
-        later, later / startup, later <= startup ? "met" : "NOT MET");
-    return 0;
+        "settings dialog, later openings:           %8.2f ms  ratio %.2fx  goal <= %.2fx  %s\n",
+        later, later / startup, goal, verdict(later / startup));
+    return first / startup <= goal && later / startup <= goal ? 0 : 1;
 }

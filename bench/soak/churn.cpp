@@ -10,8 +10,8 @@
 // until it is on screen, presses its cancel button, lets the deferred deletion run;
 // then the same for the version window (the version command of the help menu, OK). Resident memory
 // is read after a warm-up of 20 cycles, which fills Qt's font, style and pixmap caches, and again
-// every 50 cycles, with the heap in use beside it. The goal: at most 512 kB above
-// the warm-up level at the end.
+// every 50 cycles, with the heap in use beside it. The goal: at most GOAL_CHURN_KB
+// (bench/goals.env, 512 kB) above the warm-up level at the end.
 // glibc keeps some freed memory for reuse, so the level wobbles by a few pages even
 // when nothing leaks; a window left behind costs far more than 512 kB over hundreds
 // of cycles.
@@ -47,7 +47,7 @@ namespace
 
 constexpr int warm_up_cycles = 20;
 constexpr int sample_every = 50;
-constexpr long growth_goal_kb = 512;
+constexpr long growth_goal_kb = GOAL_CHURN_KB;
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool memory_judged = false;
