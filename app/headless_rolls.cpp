@@ -77,8 +77,11 @@ void statistics_write(const vexel::dice_settings& settings, const reference& aga
         counts.roll_add(settings, random);
         return true;
     });
-    const vexel::statistics_report report =
-        vexel::statistics_report_make(settings, counts, against.settings);
+    // The JSON carries no fixed-sample p, so it does not pay for one.
+    const vexel::statistics_report report = vexel::statistics_report_make(
+        settings, counts, against.settings,
+        format == RollFormat::json ? vexel::fixed_sample_test::omit
+                                   : vexel::fixed_sample_test::include);
     if (format == RollFormat::json)
         output.append(roll_json(report, seed, against.key));
     else

@@ -311,29 +311,30 @@ namespace
 
 table_report table_make(int die, table_kind kind, std::span<const std::int16_t> weights,
                         std::span<const std::int16_t> reference_weights,
-                        std::span<const std::uint64_t> counts)
+                        std::span<const std::uint64_t> counts, fixed_sample_test fixed)
 {
     table_report table;
     table.die = die;
     table.kind = kind;
     table.rows = rows_make(weights, reference_weights, counts);
     table.evidence = evidence_of(reference_weights, counts);
-    table.fit = goodness_of_fit(reference_weights, counts);
+    if (fixed == fixed_sample_test::include)
+        table.fit = goodness_of_fit(reference_weights, counts);
     return table;
 }
 
 } // namespace
 
 statistics_report statistics_report_make(const dice_settings& settings, const roll_counts& counts,
-                                         const dice_settings& reference)
+                                         const dice_settings& reference, fixed_sample_test fixed)
 {
     statistics_report report;
     report.rolls = counts.rolls();
     for (int d = 1; d <= settings.dice_count(); ++d) {
         report.tables.push_back(table_make(d, table_kind::digits, settings.face_weights(d),
-                                           reference.face_weights(d), counts.digits(d)));
+                                           reference.face_weights(d), counts.digits(d), fixed));
         report.tables.push_back(table_make(d, table_kind::colors, settings.color_weights(d),
-                                           reference.color_weights(d), counts.colors(d)));
+                                           reference.color_weights(d), counts.colors(d), fixed));
     }
     report.tables_tested = static_cast<int>(std::ranges::count_if(
         report.tables, [](const table_report& table) { return table.evidence.tested(); }));

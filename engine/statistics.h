@@ -147,7 +147,7 @@ struct table_report {
     double corrected_evidence = 1.0;
     evidence_verdict verdict = evidence_verdict::no_rolls;
     // The fixed-sample test against the reference, meaningful only where the number
-    // of rolls was fixed before the first of them.
+    // of rolls was fixed before the first of them (empty where it was omitted).
     fit_result fit;
     // Holm-adjusted over the tables of the report that take part in it (a table with
     // one possible row keeps its p of 1).
@@ -165,10 +165,15 @@ struct statistics_report {
     int tables_tested = 0;
 };
 
+// Whether a report also holds the fixed-sample test, which only a number of rolls
+// fixed in advance gives a meaning, and which may simulate thousands of tables.
+enum class fixed_sample_test { omit, include };
+
 // counts were drawn from settings and are read against reference: the same dice
 // count's tables of the reference, whatever the reference's own dice count.
 statistics_report statistics_report_make(const dice_settings& settings, const roll_counts& counts,
-                                         const dice_settings& reference);
+                                         const dice_settings& reference,
+                                         fixed_sample_test fixed = fixed_sample_test::include);
 // Against the dice's own weights.
 statistics_report statistics_report_make(const dice_settings& settings, const roll_counts& counts);
 

@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: MIT
 
 # Takes the README's screenshots: the main window (after one short roll), the
-# settings dialog and the version window, each with its title bar, saved to
-# docs/screenshots/*.png.
+# settings dialog, the version window and the statistics window (compared with an
+# ordinary die), each with its title bar, saved to docs/screenshots/*.png.
 #
 # The program runs on its own Xvfb display with JWM as window manager, so the
 # pictures show the captions and the window icon as a desktop does; JWM follows
@@ -140,6 +140,9 @@ main_window_press_start "$main"
 sleep 0.3
 main_window_choose "$main" statistics
 statistics=$(wait_window "$statistics_title")
+# Compared with an ordinary die, which shows how many rolls would give the loading away.
+xdotool windowactivate --sync "$statistics" key alt+c Down
+sleep 1.5
 shoot "$statistics" statistics_window
 xdotool windowactivate --sync "$statistics" key Escape
 wait_until "the statistics window to close" window_gone "$statistics_title"

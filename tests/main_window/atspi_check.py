@@ -428,8 +428,8 @@ def check_version_window(app, frame, events):
 
 
 # The statistics tables' columns, as their headers read.
-STATISTICS_COLUMNS = {"目": ["目", "重み", "設定比率", "出現数", "出現比率", "差"],
-                      "色": ["色", "重み", "設定比率", "出現数", "出現比率", "差"]}
+STATISTICS_COLUMNS = {kind: [kind, "設定値", "確率", "比べる確率", "出現数", "出現率", "差"]
+                      for kind in ("目", "色")}
 
 
 def find_named(root, name_):
@@ -463,10 +463,10 @@ def check_statistics_table(statistics, caption, kind, rolls):
     expected = ["0", "50", "50", "50", "50", "50", "50", "0", "0", "0"] if kind == "目" \
         else ["50"] + ["0"] * 7
     check(weights == expected, f'the weights of "{caption}" read {expected}: {weights}')
-    counts = [row[3] for row in rows]
+    counts = [row[4] for row in rows]
     check(all(c.isdigit() for c in counts) and sum(map(int, counts)) == rolls,
           f'the counts of "{caption}" are numbers that add up to {rolls}: {counts}')
-    check(all(row[2].endswith(" %") and row[4].endswith(" %") for row in rows),
+    check(all(row[c].endswith(" %") for row in rows for c in (2, 3, 5)),
           f'the shares of "{caption}" read as percentages: {[row[2] for row in rows]}')
     # The verdict is read with its table, and on its own as a label.
     verdict = table.get_description()
@@ -490,13 +490,13 @@ def check_statistics_window(app, frame, events):
         return
     summary = wait_for(lambda: find(statistics, "label", None) and next(
         (name(a) for a in descendants(statistics)
-         if role(a) == "label" and name(a).startswith("集計した回数: ")), None))
+         if role(a) == "label" and name(a).startswith("集計した回数：")), None))
     check(summary is not None, f'a label reads the rolls counted: "{summary}"')
-    rolls = int(summary.split(": ")[1]) if summary else 0
+    rolls = int(summary.split("：")[1]) if summary else 0
     for die in (1, 2, 3):
         check_statistics_table(statistics, f"ダイス{die}の目", "目", rolls)
         check_statistics_table(statistics, f"ダイス{die}の色", "色", rolls)
-    chart = find_named(statistics, "ダイス1の目: 設定比率と出現比率")
+    chart = find_named(statistics, "ダイス1の目：比べる確率と出現率")
     check(chart is not None and "数値は表にあります" in chart.get_description(),
           f"the chart of die 1's digits has a name and a description that sends the "
           f"reader to the table: {chart and chart.get_description()}")

@@ -465,10 +465,15 @@ StatisticsWindow::detection_key StatisticsWindow::detection_key_of(int die, int 
             reference.face_weights(die), reference.color_weights(die), tables_tested};
 }
 
-void StatisticsWindow::detections_refresh()
+vexel::statistics_report StatisticsWindow::report_make() const
 {
-    const vexel::statistics_report report =
-        vexel::statistics_report_make(tally_.settings(), tally_.counts(), reference_settings());
+    // The window is looked at while the counts grow, which only the evidence allows.
+    return vexel::statistics_report_make(tally_.settings(), tally_.counts(), reference_settings(),
+                                         vexel::fixed_sample_test::omit);
+}
+
+void StatisticsWindow::detections_refresh(const vexel::statistics_report& report)
+{
     const bool shown = reference_ != vexel::reference_kind::weights;
     bool missing = false;
     for (int d = 1; d <= vexel::dice_max; ++d) {
@@ -486,18 +491,16 @@ void StatisticsWindow::detections_refresh()
             label.setText(text);
     }
     if (missing)
-        detections_compute();
+        detections_compute(report.tables_tested);
 }
 
-void StatisticsWindow::detections_compute()
+void StatisticsWindow::detections_compute(int tables_tested)
 {
     if (detection_running_)
         return;
-    const vexel::statistics_report report =
-        vexel::statistics_report_make(tally_.settings(), tally_.counts(), reference_settings());
     std::vector<detection_key> keys;
     for (int d = 1; d <= tally_.settings().dice_count(); ++d) {
-        const detection_key key = detection_key_of(d, report.tables_tested);
+        const detection_key key = detection_key_of(d, tables_tested);
         if (!detection_cache_.contains(key))
             keys.push_back(key);
     }
@@ -520,7 +523,7 @@ void StatisticsWindow::detections_compute()
             this,
             [this] {
                 detection_running_ = false;
-                detections_refresh();
+                detections_refresh(report_make());
             },
             Qt::QueuedConnection);
     });
@@ -530,7 +533,7 @@ void StatisticsWindow::detection_take(const detection_key& key,
                                       const vexel::detection_estimate& estimate)
 {
     detection_cache_.emplace(key, estimate);
-    detections_refresh();
+    detections_refresh(report_make());
 }
 
 void StatisticsWindow::showEvent(QShowEvent* event)
@@ -582,8 +585,7 @@ void StatisticsWindow::figures_refresh(bool spoken)
 {
     // A timer still pending would only show the same figures again.
     table_timer_->stop();
-    const vexel::statistics_report report =
-        vexel::statistics_report_make(tally_.settings(), tally_.counts(), reference_settings());
+    const vexel::statistics_report report = report_make();
     notice_->setVisible(tally_.restarted_by_change());
     const QString summary = tr("集計した回数：%1").arg(report.rolls);
     if (summary_->text() != summary)
@@ -600,7 +602,7 @@ void StatisticsWindow::figures_refresh(bool spoken)
     for (const vexel::table_report& table : report.tables)
         table_fill(views_[vexel::die_index(table.die)][kind_index(table.kind)], table, spoken);
     charts_refresh();
-    detections_refresh();
+    detections_refresh(report);
 }
 
 void StatisticsWindow::table_fill(const table_view& view, const vexel::table_report& report,

@@ -78,13 +78,14 @@ class StatisticsWindow : public QDialog
     void reference_choose(int index);
     // The settings the counts are read against now.
     const vexel::dice_settings& reference_settings() const;
+    vexel::statistics_report report_make() const;
     QString reference_phrase() const;
     // The charts beside their tables, or under them where the window is too narrow for
     // both side by side.
     void tables_arrange(bool stacked);
-    void detections_refresh();
+    void detections_refresh(const vexel::statistics_report& report);
     detection_key detection_key_of(int die, int tables_tested) const;
-    void detections_compute();
+    void detections_compute(int tables_tested);
     void detection_take(const detection_key& key, const vexel::detection_estimate& estimate);
     QWidget* die_page_create(int die);
     QScrollArea* page_scrolled(QWidget* page);
