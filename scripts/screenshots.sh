@@ -85,6 +85,12 @@ CONF
   settings_file=$theme_home/light_colours.pmr
   printf '%s\r\n' 3,50 0,0,0 50,50,50 50,50,50 50,50,50 50,50,50 50,50,50 50,50,50 0,0,0 \
     0,0,0 0,0,0 0,0,0 0,0,0 0,100,0 0,0,0 0,0,100 0,0,0 0,0,0 100,0,0 >"$settings_file"
+else
+  # Die 1 loaded, showing 1 a quarter of the time rather than a sixth, so that the
+  # statistics window has a number of rolls to tell an ordinary die's watcher.
+  settings_file=$work/loaded.pmr
+  printf '%s\r\n' 3,50 0,0,0 50,50,50 30,50,50 30,50,50 30,50,50 30,50,50 30,50,50 0,0,0 \
+    0,0,0 0,0,0 50,50,50 0,0,0 0,0,0 0,0,0 0,0,0 0,0,0 0,0,0 0,0,0 >"$settings_file"
 fi
 
 # wait_until <what> <command...>: up to 20 s, or says what it waited for.

@@ -581,6 +581,10 @@ Reason: %3</translation>
         <comment>%1: the sentence before, as it ends</comment>
         <translation>%1 Rolls so far: %2.</translation>
     </message>
+    <message>
+        <source>%1だと思っている人なら、たいてい最初の 1 回で気づきます。</source>
+        <translation>Someone expecting %1 would most likely notice at the very first roll.</translation>
+    </message>
 </context>
 <context>
     <name>VersionWindow</name>

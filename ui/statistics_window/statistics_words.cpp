@@ -123,7 +123,9 @@ QString StatisticsWords::detection_text(const vexel::detection_estimate& estimat
             .arg(reference);
     }
     const QString limit = QString::number(vexel::detection_rolls_max);
-    if (estimate.median && estimate.eightieth) {
+    if (estimate.eightieth && *estimate.eightieth == 1) {
+        text = tr("%1だと思っている人なら、たいてい最初の 1 回で気づきます。").arg(reference);
+    } else if (estimate.median && estimate.eightieth) {
         text = tr("%1だと思っている人なら、およそ %2 回で気づきそうです"
                   "（80% の場合は %3 回までに）。")
                    .arg(reference)
