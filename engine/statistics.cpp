@@ -271,6 +271,29 @@ void roll_counts::add(int die, int digit, int color)
     ++pairs_[d][static_cast<std::size_t>(digit * color_count + color)];
 }
 
+void roll_counts::add(int die, int digit, int color, std::uint64_t times)
+{
+    const std::size_t d = checked_die(die);
+    if (digit < 0 || digit >= face_count || color < 0 || color >= color_count)
+        throw std::out_of_range("no such digit or colour");
+    pairs_[d][static_cast<std::size_t>(digit * color_count + color)] += times;
+}
+
+void roll_counts::add(const roll_counts& other)
+{
+    for (std::size_t d = 0; d < pairs_.size(); ++d)
+        for (std::size_t i = 0; i < pairs_[d].size(); ++i)
+            pairs_[d][i] += other.pairs_[d][i];
+}
+
+std::uint64_t roll_counts::pair(int die, int digit, int color) const
+{
+    const std::size_t d = checked_die(die);
+    if (digit < 0 || digit >= face_count || color < 0 || color >= color_count)
+        throw std::out_of_range("no such digit or colour");
+    return pairs_[d][static_cast<std::size_t>(digit * color_count + color)];
+}
+
 void roll_counts::add(const roll& rolled)
 {
     for (int d = 1; d <= rolled.dice_count; ++d)

@@ -106,6 +106,12 @@ class roll_counts
     // One draw of die 1..dice_max; throws std::out_of_range for a die, digit or colour
     // that does not exist (and then counts nothing).
     void add(int die, int digit, int color);
+    // times draws of the same, as kept counts come back.
+    void add(int die, int digit, int color, std::uint64_t times);
+    // Every count of other, as two tallies of the same dice are summed.
+    void add(const roll_counts& other);
+    // How often die showed digit on color: the counts as they are kept.
+    std::uint64_t pair(int die, int digit, int color) const;
     // Every die of the roll, 1..its dice count.
     void add(const roll& rolled);
     // Rolls the dice once and counts what they show. The draw only turns up dice,

@@ -394,6 +394,17 @@ TEST(RollCounts, count_per_die_and_per_roll_refuse_what_does_not_exist_and_reset
     EXPECT_THROW(counts.add(2, -1, 1), std::out_of_range);
     EXPECT_EQ(counts.draws(2), 0u);
 
+    // Kept counts come back as pairs, and tallies sum.
+    roll_counts kept;
+    kept.add(1, 7, 1, 5);
+    EXPECT_EQ(kept.pair(1, 7, 1), 5u);
+    kept.add(counts);
+    EXPECT_EQ(kept.pair(1, 7, 1), 6u);
+    EXPECT_EQ(kept.pair(1, 7, 2), 1u);
+    EXPECT_EQ(kept.rolls(), 7u);
+    EXPECT_THROW(kept.add(1, 7, 8, 2), std::out_of_range);
+    EXPECT_THROW(static_cast<void>(kept.pair(4, 0, 0)), std::out_of_range);
+
     counts.reset();
     EXPECT_EQ(counts.rolls(), 0u);
     EXPECT_EQ(counts.digits(1)[7], 0u);
