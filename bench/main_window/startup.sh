@@ -39,7 +39,9 @@ source "$here/../lib/figures.sh"
 commands_present Xvfb xev xwininfo xdotool || exit 1
 
 cleanup_on_exit --work
-xvfb_session 1024x768x24 || exit 1
+# A desktop's screen, on which the statistics window opens beside the main window;
+# on a smaller one it would open over START.
+xvfb_session 1920x1080x24 || exit 1
 
 # One run: start, wait for the map, press START, roll 10 s, read CPU and peak RSS.
 # Prints "<startup ms> <cpu ms> <peak rss kB>".
@@ -71,9 +73,16 @@ measure() {
   local window
   window=$(sed -n 's/.*window \(0x[0-9a-f]*\),.*/\1/p' <<<"$line")
   sleep 0.5
-  # The statistics window opened from the menu, as a user watching the counts has it.
+  # The statistics window opened from the menu, as a user watching the counts has it
+  # (before START: while the dice roll, the menu's disabled entries move Down's way).
   if [ "${statistics_open:-0}" = 1 ]; then
     main_window_choose "$window" statistics
+    if ! wait_for 5 _windows_shown "$pid" 2; then
+      echo "the statistics window did not open"
+      process_stop "$pid" "$xev"
+      exec {fd}<&-
+      return 1
+    fi
     sleep 1
   fi
   # The least program has its button where the program has START.
@@ -93,9 +102,17 @@ measure() {
     echo "the program ended while it should have been rolling"
     return 1
   fi
+  # Dice that roll for 10 s cost some CPU; none means the click missed START.
+  if [ "$c1" -le "$c0" ]; then
+    echo "no CPU time over 10 s of rolling: the dice did not roll"
+    return 1
+  fi
   awk -v a="$t0" -v b="$t1" -v c="$((c1 - c0))" -v m="$hwm" \
     'BEGIN { printf "%.1f %.1f %d\n", (b - a) * 1000, c / 1e6, m }'
 }
+
+# _windows_shown PID N: PID shows at least N windows.
+_windows_shown() { [ "$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l)" -ge "$2" ]; }
 
 echo "display :$xvfb_display, $startup_runs start-ups and $rounds rounds of rolling, alternating"
 for name in vexel least statistics startup_vexel startup_least startup_scaled startup_least_scaled; do
