@@ -12,9 +12,9 @@ Each round starts the program afresh and opens the settings dialog (Alt, Down,
 Return), then, each in another fresh program, the version window (Alt, Right, Down,
 Down, Return) and the statistics window (Alt, Down, Down, Return). Prints one line a
 window and round for the caller to read:
-    opening WINDOW: EVENTS events, first words after MS ms: 'TEXT' (keys: TRIES tries, program: STARTS starts)
-TRIES counts the keys pressed to reach the menu entry, each missed one again;
-STARTS the fresh programs it took. Says on standard error what went wrong on the
+    opening WINDOW: EVENTS events, first words after MS ms: 'TEXT' (keys: P pressed for K, program: S starts)
+P counts the keys pressed to reach the menu entry's K keys, a missed one again; S
+the fresh programs it took. Says on standard error what went wrong on the
 way, and exits 1 when a window could not be measured in a round.
 """
 import os
