@@ -22,6 +22,8 @@ packages=(
   # lrelease, which builds the English texts, and lupdate (translations/CMakeLists.txt)
   qt6-l10n-tools
   libgtest-dev libbenchmark-dev
+  # the statistics kept across runs (store/)
+  libsqlite3-dev
   clang libclang-rt-14-dev
   # bench/report.sh measures the command-line rolls against numpy's weighted draw
   python3-numpy
