@@ -156,29 +156,28 @@ bool connection_set_up(sqlite3* db)
     return wal && sqlite::execute(db, "PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON");
 }
 
-// Walks the file up to schema_version. Two programs may open a new file at once: the
-// version is read again under the write lock, so only the first one creates the tables.
-bool migrate(sqlite3* db, std::string& words)
+enum class migration { done, newer, failed };
+
+// Walks the file up to schema_version. Two programs may open a new file at once, or
+// a newer one may have raised it meanwhile: the version is read again under the write
+// lock, so only the first one creates the tables and none steps back.
+migration migrate(sqlite3* db)
 {
     sqlite::transaction change(db);
     const auto version =
         change.began() ? sqlite::integer_query(db, "PRAGMA user_version") : std::nullopt;
-    bool done = version.has_value();
-    if (done && *version > statistics_store::schema_version) {
-        words = "written by a newer version";
-        return false;
-    }
-    for (auto step = version.value_or(0); done && step < statistics_store::schema_version; ++step)
+    if (!version)
+        return migration::failed;
+    if (*version > statistics_store::schema_version)
+        return migration::newer;
+    bool done = true;
+    for (auto step = *version; done && step < statistics_store::schema_version; ++step)
         done = sqlite::execute(db, migration_steps[static_cast<std::size_t>(step)]);
-    done = done &&
-           sqlite::execute(
-               db, ("PRAGMA application_id=" + std::to_string(statistics_store::application_id) +
-                    "; PRAGMA user_version=" + std::to_string(statistics_store::schema_version))
-                       .c_str()) &&
-           change.commit();
-    if (!done)
-        words = sqlite::error_words(db);
-    return done;
+    const std::string stamp =
+        "PRAGMA application_id=" + std::to_string(statistics_store::application_id) +
+        "; PRAGMA user_version=" + std::to_string(statistics_store::schema_version);
+    done = done && sqlite::execute(db, stamp.c_str()) && change.commit();
+    return done ? migration::done : migration::failed;
 }
 
 void cannot_write(store_open_result& result, std::string words)
@@ -314,9 +313,8 @@ std::optional<std::string> fresh_make(const std::filesystem::path& path)
         if (!opened.db)
             return opened.words;
         sqlite3_busy_timeout(opened.db.get(), busy_timeout_ms);
-        std::string words;
-        if (!connection_set_up(opened.db.get()) || !migrate(opened.db.get(), words))
-            return words.empty() ? sqlite::error_words(opened.db.get()) : words;
+        if (!connection_set_up(opened.db.get()) || migrate(opened.db.get()) != migration::done)
+            return sqlite::error_words(opened.db.get());
         // Closing checks the log into the file and removes it and the shared memory.
     }
     if (!fresh.put_in_place(path))
@@ -378,9 +376,14 @@ round_end inspected_open(inspected found, store_open_result& result)
 {
     switch (found.kind) {
     case file_kind::ours: {
-        std::string words;
-        if (!connection_set_up(found.db.get()) || !migrate(found.db.get(), words)) {
-            cannot_write(result, words.empty() ? sqlite::error_words(found.db.get()) : words);
+        const auto migrated =
+            connection_set_up(found.db.get()) ? migrate(found.db.get()) : migration::failed;
+        if (migrated == migration::newer) {
+            result.state = store_state::newer;
+            return {};
+        }
+        if (migrated == migration::failed) {
+            cannot_write(result, sqlite::error_words(found.db.get()));
             return {};
         }
         if (result.moved_to.empty())
@@ -397,7 +400,8 @@ round_end inspected_open(inspected found, store_open_result& result)
     case file_kind::foreign:
         break;
     }
-    cannot_write(result, "damaged while open");
+    // Found bad while this process has it open: not moved from under the open store.
+    cannot_write(result, found.words.empty() ? sqlite3_errstr(SQLITE_CORRUPT) : found.words);
     return {};
 }
 
@@ -518,7 +522,7 @@ std::unique_ptr<statistics_store> statistics_store::open(const std::filesystem::
             if (!ended.again)
                 return nullptr;
         }
-        cannot_write(result, "replaced by a damaged file again");
+        cannot_write(result, sqlite3_errstr(SQLITE_CORRUPT));
     } catch (const std::exception& e) {
         // Only running out of memory gets here; the program goes on without keeping.
         cannot_write(result, e.what());

@@ -37,8 +37,9 @@ enum class store_state {
     moved_aside,  // the file was corrupt or another program's: it was renamed, never deleted,
                   // and a fresh database started in its place (moved_to names it)
     newer,        // written by a newer version of the program: left untouched, nothing kept
+                  // (no store is returned)
     cannot_write, // the folder or the file cannot be written (read-only, full, no right):
-                  // nothing kept, the program goes on
+                  // nothing kept, the program goes on (no store is returned)
 };
 
 struct store_open_result {
@@ -77,8 +78,12 @@ class statistics_store
 
     // Opens or creates the database at path, creating its folder (0700) and the file
     // (0600, WAL). A corrupt or foreign file is renamed to
-    // "<name>.<YYYYMMDD-HHMMSS>.bad" beside it (a number added if that is taken) and a
-    // fresh one created; a newer one is left alone. Never throws for a bad file.
+    // "<name>.<YYYYMMDD-HHMMSS>.bad" beside it (local time; "-1", "-2", ... after the
+    // time if that is taken), its -wal, -shm and -journal files after it
+    // ("<aside>-wal", ...), and a fresh one created; a store is returned (moved_aside).
+    // A newer one is left alone, and nothing returned (newer); so it is when the
+    // folder or file cannot be written (cannot_write, with the reason in detail).
+    // Never throws. Several stores of one process may have the same file open.
     static std::unique_ptr<statistics_store> open(const std::filesystem::path& path,
                                                   store_open_result& result);
     ~statistics_store();
@@ -104,8 +109,8 @@ class statistics_store
     std::uint64_t stop_count(const dice_settings& settings) const;
     std::vector<kept_stop> stops_newest(const dice_settings& settings, std::size_t limit) const;
     // Every stop of settings, newest first, handed over one at a time, so that any
-    // number of them costs the same memory; each returns false to stop early. False
-    // when the database could not be read.
+    // number of them costs the same memory; each returns false to stop early, and must
+    // not write to the store. False when the database could not be read.
     bool stops_each(const dice_settings& settings,
                     const std::function<bool(const kept_stop&)>& each) const;
 

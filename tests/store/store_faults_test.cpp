@@ -127,6 +127,25 @@ TEST(StoreBadFile, takes_its_log_files_along_so_the_fresh_store_never_reads_them
     EXPECT_FALSE(std::filesystem::exists(folder / "statistics.sqlite-journal"));
 }
 
+TEST(StoreBadFile, logs_left_without_their_database_are_moved_aside_before_a_fresh_one)
+{
+    const store_folder folder;
+    const std::string log = garbage(3000, 5);
+    file_write(folder / "statistics.sqlite-wal", log);
+
+    store_open_result result;
+    const auto store = statistics_store::open(folder.database(), result);
+    ASSERT_EQ(result.state, store_state::moved_aside) << result.detail;
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(std::regex_match(result.moved_to.filename().string(),
+                                 std::regex(R"(statistics\.sqlite\.[0-9]{8}-[0-9]{6}\.bad-wal)")))
+        << result.moved_to;
+    EXPECT_TRUE(holds_bytes(result.moved_to, log));
+    const auto settings = loaded(1, 1, 1);
+    ASSERT_TRUE(store->counts_add(settings, counts_of({{1, 1, 1, 4}}), 1, 1));
+    EXPECT_EQ(store->tally(settings)->counts.rolls(), 4U);
+}
+
 TEST(StoreBadFile, aside_names_already_taken_are_skipped_and_kept)
 {
     const store_folder folder;

@@ -227,6 +227,80 @@ TEST(StoreProcesses, a_program_killed_while_writing_leaves_a_sound_file_with_eve
     EXPECT_EQ(stop_numbers(*store, settings), one_to(store->stop_count(settings)));
 }
 
+namespace
+{
+
+// Another program, started before this one opens anything: a forked child that
+// inherited this process's open SQLite files would share their locks and log instead
+// of having its own. Told by a byte what to do: 'w' opens the store, adds one roll
+// and closes it again; 'r' opens it and answers with the number of rolls kept; end of
+// input ends it.
+int other_program(const std::filesystem::path& path, const dice_settings& settings, int orders,
+                  int answers)
+{
+    char order = 0;
+    while (::read(orders, &order, 1) == 1) {
+        auto store = store_ready_quietly(path);
+        if (store == nullptr)
+            return 1;
+        char answer = 0;
+        if (order == 'w') {
+            answer = store->counts_add(settings, counts_of({{1, 6, 6, 1}}), 3, 3) ? 1 : 0;
+        } else {
+            const auto tally = store->tally(settings);
+            answer = static_cast<char>(tally ? tally->counts.rolls() : 99);
+        }
+        if (::write(answers, &answer, 1) != 1)
+            return 2;
+    }
+    return 0;
+}
+
+// Has the other program do order and returns its answer (-1: none).
+int ask(const pipe_pair& orders, const pipe_pair& answers, char order)
+{
+    char answer = 0;
+    if (::write(orders.write_end(), &order, 1) != 1 || ::read(answers.read_end(), &answer, 1) != 1)
+        return -1;
+    return answer;
+}
+
+} // namespace
+
+TEST(StoreProcesses, two_stores_of_one_program_and_another_programs_keep_every_count)
+{
+    // SQLite's locks are the process's: a store opened second in the same program must
+    // not drop the first one's, or another program closing while it thinks itself the
+    // last would take the log away from under them.
+    const store_folder folder;
+    const auto settings = loaded(1, 6, 6);
+    pipe_pair orders;
+    pipe_pair answers;
+    const pid_t other = child_start([&] {
+        orders.write_close();
+        answers.read_close();
+        return other_program(folder.database(), settings, orders.read_end(), answers.write_end());
+    });
+    ASSERT_GT(other, 0);
+    orders.read_close();
+    answers.write_close();
+
+    const auto one = counts_of({{1, 6, 6, 1}});
+    const auto first = store_ready(folder.database());
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(first->counts_add(settings, one, 1, 1));
+    const auto second = store_ready(folder.database());
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(second->counts_add(settings, one, 2, 2));
+    EXPECT_EQ(ask(orders, answers, 'w'), 1);
+    ASSERT_TRUE(first->counts_add(settings, one, 4, 4));
+    ASSERT_TRUE(second->counts_add(settings, one, 5, 5));
+
+    EXPECT_EQ(ask(orders, answers, 'r'), 5);
+    orders.write_close();
+    EXPECT_EQ(child_status(other), 0);
+}
+
 TEST(StoreProcesses, a_write_the_disk_refuses_returns_false_and_keeps_none_of_it)
 {
     const store_folder folder;
@@ -235,7 +309,7 @@ TEST(StoreProcesses, a_write_the_disk_refuses_returns_false_and_keeps_none_of_it
     // In a child, since the file size limit holds for the whole process: a file may
     // no longer grow, as on a full disk.
     const pid_t child = child_start([&] {
-        auto store = store_ready(folder.database());
+        auto store = store_ready_quietly(folder.database());
         if (store == nullptr || !store->counts_add(settings, first, 10, 20))
             return 1;
         std::signal(SIGXFSZ, SIG_IGN);

@@ -65,6 +65,13 @@ std::unique_ptr<statistics_store> store_ready(const std::filesystem::path& path)
     return store;
 }
 
+std::unique_ptr<statistics_store> store_ready_quietly(const std::filesystem::path& path)
+{
+    store_open_result result;
+    auto store = statistics_store::open(path, result);
+    return result.state == store_state::ready ? std::move(store) : nullptr;
+}
+
 namespace
 {
 

@@ -48,6 +48,9 @@ std::vector<std::uint64_t> pairs_of(const vexel::roll_counts& counts);
 
 // Opens the store at path, which must come up ready.
 std::unique_ptr<vexel::statistics_store> store_ready(const std::filesystem::path& path);
+// The same without the test framework's assertions, for forked children: nothing
+// unless it came up ready.
+std::unique_ptr<vexel::statistics_store> store_ready_quietly(const std::filesystem::path& path);
 
 // Runs sql on a database at path made by SQLite alone (created when missing).
 void sqlite_write(const std::filesystem::path& path, const std::string& sql);
