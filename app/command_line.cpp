@@ -68,6 +68,9 @@ void options_add(QCommandLineParser& parser)
                       CommandLine::tr("ウィンドウを開かずに N 回振り、結果を標準出力に書きます"
                                       "（1 から 10^12）。"),
                       QStringLiteral("N")});
+    parser.addOption({QStringLiteral("statistics"),
+                      CommandLine::tr("ウィンドウを開かずに、FILE の設定（なければ標準の設定）で"
+                                      "これまでに保存された統計を標準出力に書きます。")});
     parser.addOption({QStringLiteral("seed"),
                       CommandLine::tr("乱数の種 S（0 から 2^64-1）。同じ S、同じ設定、同じ N "
                                       "なら、どのマシンでも同じ目が出ます。"),
@@ -144,8 +147,17 @@ bool CommandLine::roll_values_take(const QCommandLineParser& parser)
         usage_error(tr("--rolls はウィンドウを開かないので、--scale と一緒には使えません。"));
         return false;
     }
-    if (parser.isSet(format) && !parser.isSet(rolls)) {
-        usage_error(tr("--format は --rolls と一緒にだけ使えます。"));
+    const QString statistics = QStringLiteral("statistics");
+    statistics_ = parser.isSet(statistics);
+    if (statistics_ &&
+        (parser.isSet(rolls) || parser.isSet(seed) || parser.isSet(QStringLiteral("scale")))) {
+        usage_error(tr("--statistics は --rolls、--seed、--scale と一緒には使えません。"));
+        return false;
+    }
+    if (statistics_)
+        format_ = RollFormat::summary;
+    if (parser.isSet(format) && !parser.isSet(rolls) && !statistics_) {
+        usage_error(tr("--format は --rolls か --statistics と一緒にだけ使えます。"));
         return false;
     }
     if (parser.isSet(rolls)) {
@@ -193,7 +205,7 @@ bool CommandLine::against_take(const QCommandLineParser& parser, const QString& 
     if (!parser.isSet(against))
         return true;
     if (format_ == RollFormat::csv) {
-        usage_error(tr("--against は --rolls と --format summary か json と一緒にだけ使えます。"));
+        usage_error(tr("--against は --format summary か json の統計と一緒にだけ使えます。"));
         return false;
     }
     against_text_ = parser.value(against);

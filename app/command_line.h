@@ -20,6 +20,7 @@ enum class RollFormat { csv, summary, json };
 // What the program is asked for when it starts:
 //   vexel [--scale N] [--seed S] [FILE]
 //   vexel --rolls N [--seed S] [--against standard|REFERENCE] [--format csv|summary|json] [FILE]
+//   vexel --statistics [--against standard|REFERENCE] [--format summary|csv|json] [FILE]
 // with -h/--help and -v/--version, read by QCommandLineParser's rules. FILE is a
 // parameter file to load once the main window has started up; a relative name
 // means the folder the program was started from. N (1 to 8, fractions allowed)
@@ -55,6 +56,8 @@ class CommandLine
     // Set for a run without a window: how many rolls, 1 to rolls_max.
     std::optional<std::uint64_t> rolls() const { return rolls_; }
     static constexpr std::uint64_t rolls_max = 1'000'000'000'000;
+    // Set for printing the statistics kept for FILE's settings (or the standard ones).
+    bool statistics() const { return statistics_; }
     // The seed asked for, for the window and the run without one alike.
     std::optional<std::uint64_t> seed() const { return seed_; }
     RollFormat format() const { return format_; }
@@ -80,6 +83,7 @@ class CommandLine
     QString error_;
     qreal scale_ = 1.0;
     std::optional<std::uint64_t> rolls_;
+    bool statistics_ = false;
     std::optional<std::uint64_t> seed_;
     RollFormat format_ = RollFormat::csv;
     vexel::reference_kind against_ = vexel::reference_kind::weights;

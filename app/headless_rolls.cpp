@@ -4,19 +4,16 @@
 #include "headless_rolls.h"
 
 #include "dice_roll.h"
-#include "file_error_text.h"
-#include "parameter_file.h"
 #include "program_language.h"
 #include "random_source.h"
 #include "roll_csv.h"
 #include "roll_json.h"
 #include "roll_output.h"
 #include "roll_progress.h"
+#include "roll_reference.h"
 #include "roll_summary.h"
 #include "statistics.h"
-#include "statistics_words.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <csignal>
@@ -28,12 +25,6 @@ namespace
 {
 
 constexpr int failure_status = 1;
-
-void error_print(const QString& program, const QString& message)
-{
-    std::fputs((program + QStringLiteral(": ") + message + QLatin1Char('\n')).toLocal8Bit(),
-               stderr);
-}
 
 // The dice are rolled in stretches between two looks at the progress clock;
 // each stops early when roll() says output has ended.
@@ -60,14 +51,7 @@ void csv_write(const vexel::dice_settings& settings, vexel::seeded_random& rando
     rolls_run(total, [&] { return csv.line_roll(output, settings, random); });
 }
 
-// What the statistics are read against, and how the summary and the JSON name it.
-struct reference {
-    vexel::dice_settings settings;
-    QString phrase;
-    std::string key;
-};
-
-void statistics_write(const vexel::dice_settings& settings, const reference& against,
+void statistics_write(const vexel::dice_settings& settings, const RollReference& against,
                       std::uint64_t seed, std::uint64_t total, RollFormat format,
                       RollOutput& output)
 {
@@ -88,45 +72,6 @@ void statistics_write(const vexel::dice_settings& settings, const reference& aga
         output.append(RollSummary::text(report, against.phrase).toLocal8Bit().toStdString());
 }
 
-// Loads path into settings, or says why not as the window's load warning does.
-bool settings_load(const QString& program, const QString& path, vexel::dice_settings& settings)
-{
-    const std::optional<vexel::file_error> error = vexel::parameter_load(
-        std::filesystem::path(QFile::encodeName(path).toStdString()), settings);
-    if (!error)
-        return true;
-    // The load warning's own words, as the window shows them.
-    QString message = file_error_message(
-        QCoreApplication::translate("MainWindow", "設定ファイルを読み込めませんでした。"), path,
-        *error);
-    if (!error->detail.empty())
-        message += QLatin1Char('\n') + QString::fromStdString(error->detail);
-    error_print(program, message);
-    return false;
-}
-
-std::optional<reference> reference_take(const QString& program, const CommandLine& line,
-                                        const vexel::dice_settings& settings)
-{
-    reference against{settings, {}, "weights"};
-    switch (line.against()) {
-    case vexel::reference_kind::weights:
-        break;
-    case vexel::reference_kind::standard:
-        against.settings = vexel::dice_settings();
-        against.key = "standard";
-        break;
-    case vexel::reference_kind::file:
-        if (!settings_load(program, line.against_file(), against.settings))
-            return std::nullopt;
-        against.key = line.against_text().toStdString();
-        break;
-    }
-    against.phrase = StatisticsWords::reference_phrase(line.against(),
-                                                       QFileInfo(line.against_file()).fileName());
-    return against;
-}
-
 } // namespace
 
 int HeadlessRolls::run(char* argv[], const CommandLine& line)
@@ -139,9 +84,9 @@ int HeadlessRolls::run(char* argv[], const CommandLine& line)
     const QString program = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName();
 
     vexel::dice_settings settings;
-    if (line.file() && !settings_load(program, *line.file(), settings))
+    if (line.file() && !RollReference::settings_load(program, *line.file(), settings))
         return failure_status;
-    const std::optional<reference> against = reference_take(program, line, settings);
+    const std::optional<RollReference> against = RollReference::take(program, line, settings);
     if (!against)
         return failure_status;
 
@@ -158,8 +103,9 @@ int HeadlessRolls::run(char* argv[], const CommandLine& line)
     }
     output.flush();
     if (output.status() == RollOutput::state::failed) {
-        error_print(program, tr("標準出力に書き込めませんでした: %1")
-                                 .arg(QString::fromLocal8Bit(std::strerror(output.error()))));
+        RollReference::error_print(program,
+                                   tr("標準出力に書き込めませんでした: %1")
+                                       .arg(QString::fromLocal8Bit(std::strerror(output.error()))));
         return failure_status;
     }
     return 0;

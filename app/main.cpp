@@ -6,9 +6,11 @@
 #include "display_scale.h"
 #include "font_config_preload.h"
 #include "headless_rolls.h"
+#include "kept_statistics.h"
 #include "layout_font.h"
 #include "main_window.h"
 #include "program_language.h"
+#include "statistics_store.h"
 #include "window_place.h"
 
 #include <QApplication>
@@ -23,6 +25,8 @@ int main(int argc, char* argv[])
         return *command_line.exit_status();
     if (command_line.rolls())
         return HeadlessRolls::run(argv, command_line);
+    if (command_line.statistics())
+        return KeptStatistics::run(argv, command_line);
     if (!display_check())
         return 1;
     // The command line is read; Qt is told nothing of it, not even its own options.
@@ -46,6 +50,8 @@ int main(int argc, char* argv[])
                               ? std::make_unique<vexel::seeded_random>(*command_line.seed())
                               : nullptr);
     window_start_place(window, screen);
+    if (const auto kept = vexel::statistics_store::default_path())
+        window.statistics_keep(*kept);
     window.show();
     if (command_line.file())
         window.settings_file_open(*command_line.file());

@@ -61,11 +61,11 @@ std::string json_string(std::string_view text)
     return out + "\"";
 }
 
-std::string roll_json(const vexel::statistics_report& report, std::uint64_t seed,
+std::string roll_json(const vexel::statistics_report& report, std::optional<std::uint64_t> seed,
                       std::string_view against)
 {
     std::string out = "{\"rolls\": " + std::to_string(report.rolls) +
-                      ", \"seed\": " + std::to_string(seed) +
+                      ", \"seed\": " + (seed ? std::to_string(*seed) : std::string("null")) +
                       ", \"against\": " + json_string(against) + ", \"tables\": [";
     for (std::size_t i = 0; i < report.tables.size(); ++i) {
         if (i > 0)

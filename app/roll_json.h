@@ -6,6 +6,7 @@
 #include "statistics.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,8 @@
 // E is the evidence divided by the number of tables tested (20 is some evidence, 100
 // does not match), null where the table is not weighed (nothing to test, or an
 // impossible draw); KEY is verdict_key()'s. The same in every language, one line, LF.
-std::string roll_json(const vexel::statistics_report& report, std::uint64_t seed,
+// seed: null where the rolls were not one seeded run (the statistics kept).
+std::string roll_json(const vexel::statistics_report& report, std::optional<std::uint64_t> seed,
                       std::string_view against);
 
 // A JSON string literal of UTF-8 text, quotes included.

@@ -104,6 +104,12 @@ QString RollSummary::text(const vexel::statistics_report& report, const QString&
     text +=
         tr("証拠は、表ごとの値を調べた表の数（%1）で割ったものです。").arg(report.tables_tested) +
         QLatin1Char('\n');
+    const bool fixed_sample =
+        std::ranges::any_of(report.tables, [](const vexel::table_report& table) {
+            return table.adjusted_p.has_value();
+        });
+    if (!fixed_sample)
+        return text;
     text += tr("固定回数の p 値は、振る回数を振る前に決めたこのような実行でだけ意味を持ちます。"
                "表ごとの検定を全部の表にわたって Holm 法で補正した値です"
                "（出る可能性のある目が 1 つだけの表は p = 1 のまま、補正に加えません）。") +

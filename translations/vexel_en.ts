@@ -50,10 +50,6 @@ Try &apos;%1 --help&apos; for more information.
         <translation>--rolls opens no window, so it cannot be used with --scale.</translation>
     </message>
     <message>
-        <source>--format は --rolls と一緒にだけ使えます。</source>
-        <translation>--format can only be used with --rolls.</translation>
-    </message>
-    <message>
         <source>--rolls の値「%1」は使えません。1 から 1000000000000 までの整数を指定してください。</source>
         <translation>&quot;%1&quot; is not a valid --rolls value. Give a whole number from 1 to 1000000000000.</translation>
     </message>
@@ -82,12 +78,24 @@ Try &apos;%1 --help&apos; for more information.
         <translation>&quot;%1&quot; is not a valid --format value. Give csv, summary or json.</translation>
     </message>
     <message>
-        <source>--against は --rolls と --format summary か json と一緒にだけ使えます。</source>
-        <translation>--against can only be used with --rolls and --format summary or json.</translation>
-    </message>
-    <message>
         <source>--against の値が空です。standard か設定ファイルを指定してください。</source>
         <translation>--against has no value. Give standard or a settings file.</translation>
+    </message>
+    <message>
+        <source>ウィンドウを開かずに、FILE の設定（なければ標準の設定）でこれまでに保存された統計を標準出力に書きます。</source>
+        <translation>Write the statistics kept so far for FILE&apos;s settings (or the standard settings) to standard output, without opening a window.</translation>
+    </message>
+    <message>
+        <source>--statistics は --rolls、--seed、--scale と一緒には使えません。</source>
+        <translation>--statistics cannot be used with --rolls, --seed or --scale.</translation>
+    </message>
+    <message>
+        <source>--format は --rolls か --statistics と一緒にだけ使えます。</source>
+        <translation>--format can only be used with --rolls or --statistics.</translation>
+    </message>
+    <message>
+        <source>--against は --format summary か json の統計と一緒にだけ使えます。</source>
+        <translation>--against can only be used with the statistics of --format summary or json.</translation>
     </message>
 </context>
 <context>
@@ -203,6 +211,21 @@ Reason: %3</translation>
     </message>
 </context>
 <context>
+    <name>KeptStatistics</name>
+    <message>
+        <source>統計のファイルが壊れていたため、%1 として残しました。</source>
+        <translation>The statistics file was damaged and was kept as %1.</translation>
+    </message>
+    <message>
+        <source>統計のファイル %1 は新しいバージョンの Vexel で書かれているため、読めません。</source>
+        <translation>The statistics file %1 was written by a newer version of Vexel and cannot be read.</translation>
+    </message>
+    <message>
+        <source>統計のファイル %1 を読めません: %2</source>
+        <translation>The statistics file %1 cannot be read: %2</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>(*.pmr)</source>
@@ -271,6 +294,28 @@ Reason: %3</translation>
         <source>統計</source>
         <comment>menu entry</comment>
         <translation>Statistics…</translation>
+    </message>
+    <message>
+        <source>統計のファイルが壊れていたか、Vexel のものではなかったため、別の名前で残して、新しいファイルで始めました。
+
+元のファイル：%1
+残したファイル：%2</source>
+        <translation>The statistics file was damaged or not Vexel&apos;s, so it was kept under another name and a new file was started.
+
+File: %1
+Kept as: %2</translation>
+    </message>
+    <message>
+        <source>統計のファイルは新しいバージョンの Vexel で書かれているため、そのままにしています。今回振った分は保存されません。
+
+ファイル：%1</source>
+        <translation>The statistics file was written by a newer version of Vexel, so it is left as it is. The rolls of this run are not kept.
+
+File: %1</translation>
+    </message>
+    <message>
+        <source>統計</source>
+        <translation>Statistics</translation>
     </message>
 </context>
 <context>
@@ -375,10 +420,6 @@ Reason: %3</translation>
         <translation>Statistics</translation>
     </message>
     <message>
-        <source>設定が変わったため、集計をやり直しました。</source>
-        <translation>The settings changed, so counting started again.</translation>
-    </message>
-    <message>
         <source>ダイス%1</source>
         <translation>Die %1</translation>
     </message>
@@ -409,10 +450,6 @@ Reason: %3</translation>
     <message>
         <source>時刻</source>
         <translation>Time</translation>
-    </message>
-    <message>
-        <source>これより古い結果が %1 件あります（保存は新しい %2 件まで）。</source>
-        <translation>%1 older results are not shown (the newest %2 are kept).</translation>
     </message>
     <message>
         <source>統計の書き出し</source>
@@ -457,6 +494,34 @@ Reason: %3</translation>
     <message>
         <source>CSV ファイルを書き出せませんでした。</source>
         <translation>The CSV file could not be written.</translation>
+    </message>
+    <message>
+        <source>設定が変わったため、その設定の集計を表示しています。</source>
+        <translation>The settings changed, so their own tally is shown.</translation>
+    </message>
+    <message>
+        <source>集計した回数：%1（%2 から）</source>
+        <translation>Rolls counted: %1 (since %2)</translation>
+    </message>
+    <message>
+        <source>これより古い結果が %1 件あります（表示は新しい %2 件まで。CSV には全部書き出します）。</source>
+        <translation>%1 older results are not shown (the newest %2 are; Export CSV writes them all).</translation>
+    </message>
+    <message>
+        <source>統計のファイルに書き込めないため、今回振った分は保存されません。</source>
+        <translation>The statistics file cannot be written, so the rolls of this run are not kept.</translation>
+    </message>
+    <message>
+        <source>統計のファイルが新しいバージョンの Vexel のものなので、今回振った分は保存されません。</source>
+        <translation>The statistics file is from a newer version of Vexel, so the rolls of this run are not kept.</translation>
+    </message>
+    <message>
+        <source>この設定の集計 %1 回分と、止めた結果 %2 件を消します。</source>
+        <translation>This drops these settings&apos; %1 rolls counted and %2 results stopped on.</translation>
+    </message>
+    <message>
+        <source>消す</source>
+        <translation>Drop</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@ Run by atspi_check.sh on a display and a D-Bus session of its own. Exits 0 when
 every check holds, 1 when one fails (all failures are listed), 77 when the AT-SPI
 bindings are missing.
 """
+import re
 import sys
 import time
 
@@ -492,7 +493,8 @@ def check_statistics_window(app, frame, events):
         (name(a) for a in descendants(statistics)
          if role(a) == "label" and name(a).startswith("集計した回数：")), None))
     check(summary is not None, f'a label reads the rolls counted: "{summary}"')
-    rolls = int(summary.split("：")[1]) if summary else 0
+    # "集計した回数：93（2026-12-13 20:06 から）": the count, and since when it runs.
+    rolls = int(re.match(r"集計した回数：(\d+)", summary).group(1)) if summary else 0
     for die in (1, 2, 3):
         check_statistics_table(statistics, f"ダイス{die}の目", "目", rolls)
         check_statistics_table(statistics, f"ダイス{die}の色", "色", rolls)

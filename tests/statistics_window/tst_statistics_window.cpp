@@ -401,9 +401,16 @@ void TestStatisticsWindow::counts_restart_only_when_the_dice_change()
     QCOMPARE(window.tally().counts().rolls(), restarts ? 0 : std::uint64_t(first + second));
     QCOMPARE(named<QLabel>(statistics, "change_notice").isVisibleTo(&statistics), restarts);
     QCOMPARE(named<QLabel>(statistics, "change_notice").text(),
-             QStringLiteral("設定が変わったため、集計をやり直しました。"));
-    QCOMPARE(named<QLabel>(statistics, "summary").text(),
-             QStringLiteral("集計した回数：%1").arg(window.tally().counts().rolls()));
+             QStringLiteral("設定が変わったため、その設定の集計を表示しています。"));
+    // The count, and since when it runs where it has begun.
+    const QString summary = named<QLabel>(statistics, "summary").text();
+    QVERIFY2(
+        restarts
+            ? summary == QStringLiteral("集計した回数：0")
+            : summary.startsWith(
+                  QStringLiteral("集計した回数：%1（20").arg(window.tally().counts().rolls())) &&
+                  summary.endsWith(QStringLiteral(" から）")),
+        qPrintable(summary));
     // Every count and share shown is the tally's: all back to zero after a restart.
     const auto digits = window.tally().counts().digits(1);
     for (int row = 0; row < vexel::face_count; ++row) {
@@ -437,7 +444,8 @@ void TestStatisticsWindow::history_lists_stops_newest_first()
     }
     const QTableWidget& history = named<QTableWidget>(statistics, "history_table");
     QCOMPARE(history.rowCount(), 3);
-    const QRegularExpression clock(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
+    const QRegularExpression clock(
+        QStringLiteral("^\\d\\d\\d\\d-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"));
     for (int row = 0; row < 3; ++row) {
         const vexel::roll& shown = stops[std::size_t(2 - row)];
         QCOMPARE(history.item(row, 0)->text(), QString::number(3 - row));
@@ -459,7 +467,7 @@ void TestStatisticsWindow::history_keeps_the_newest_thousand_and_counts_the_rest
     shown.dice_count = 1;
     for (int stop = 1; stop <= 1003; ++stop) {
         shown.dice[0].digit = std::uint8_t(stop % 10);
-        tally.stop_add(shown, QTime(12, 0, 0));
+        tally.stop_add(shown, QDateTime(QDate(2026, 12, 13), QTime(12, 0, 0)));
     }
     QCOMPARE(tally.history().size(), RollTally::history_max);
     QCOMPARE(tally.history_dropped(), std::uint64_t(3));
@@ -480,9 +488,15 @@ void TestStatisticsWindow::reset_clears_counts_and_history()
     auto fixture = window_make();
     MainWindow& window = *fixture.window;
     StatisticsWindow& statistics = statistics_open(window);
-    roll_for(window, 2);
-    QVERIFY(window.tally().counts().rolls() > 0);
+    const qsizetype ticks = roll_for(window, 2);
+    QCOMPARE(window.tally().counts().rolls(), std::uint64_t(ticks));
+    // Asked first, with what would go.
+    ModalCloser closer;
     named<QPushButton>(statistics, "reset_button").click();
+    QCOMPARE(closer.seen, 1);
+    QCOMPARE(closer.icon, QMessageBox::Question);
+    QCOMPARE(closer.text,
+             QStringLiteral("この設定の集計 %1 回分と、止めた結果 1 件を消します。").arg(ticks));
     QCOMPARE(window.tally().counts().rolls(), std::uint64_t(0));
     QCOMPARE(window.tally().history().size(), std::size_t(0));
     QCOMPARE(named<QTableWidget>(statistics, "history_table").rowCount(), 0);
@@ -523,7 +537,7 @@ void TestStatisticsWindow::export_writes_counts_and_history_as_csv()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QString text = QString::fromUtf8(file.readAll());
-    text.replace(QRegularExpression(QStringLiteral(",\\d\\d:\\d\\d:\\d\\d,")),
+    text.replace(QRegularExpression(QStringLiteral(",\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d,")),
                  QStringLiteral(",hh:mm:ss,"));
     const QString n = QString::number(first + second);
     QString golden = QStringLiteral(

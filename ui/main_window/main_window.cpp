@@ -26,6 +26,7 @@
 #include <QAction>
 #include <QColor>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
@@ -37,7 +38,6 @@
 #include <QMimeData>
 #include <QPalette>
 #include <QPushButton>
-#include <QTime>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
@@ -127,6 +127,40 @@ void MainWindow::paintEvent(QPaintEvent* event)
         icon_given_ = true;
         QTimer::singleShot(0, this, [] { app_icon(); });
     }
+    if (keep_path_) {
+        QTimer::singleShot(0, this, [this, path = *keep_path_] { statistics_keep_open(path); });
+        keep_path_.reset();
+    }
+}
+
+void MainWindow::statistics_keep(const std::filesystem::path& path)
+{
+    keep_path_ = path;
+}
+
+void MainWindow::statistics_keep_open(const std::filesystem::path& path)
+{
+    const vexel::store_open_result result = tally_.keep_open(path);
+    if (statistics_window_)
+        statistics_window_->dice_change_note();
+    const QString file = QFile::decodeName(path.c_str());
+    QString message;
+    if (result.state == vexel::store_state::moved_aside)
+        message =
+            tr("統計のファイルが壊れていたか、Vexel のものではなかったため、別の名前で残して、"
+               "新しいファイルで始めました。\n\n元のファイル：%1\n残したファイル：%2")
+                .arg(file, QFile::decodeName(result.moved_to.c_str()));
+    else if (result.state == vexel::store_state::newer)
+        message =
+            tr("統計のファイルは新しいバージョンの Vexel で書かれているため、そのままにしています。"
+               "今回振った分は保存されません。\n\nファイル：%1")
+                .arg(file);
+    if (message.isEmpty())
+        return;
+    QMessageBox box(QMessageBox::Warning, tr("統計"), message, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("statistics_file_notice"));
+    box.setFont(dialog_font());
+    box.exec();
 }
 
 void MainWindow::controls_create()
@@ -265,7 +299,7 @@ void MainWindow::start_stop()
         roll_timer_->stop();
         state_commands_enable(true);
         dice_names_update();
-        tally_.stop_add(shown_roll_, QTime::currentTime());
+        tally_.stop_add(shown_roll_, QDateTime::currentDateTime());
         emit stopped(shown_roll_);
         announcer_->announce(roll_result_text(shown_roll_));
     } else {

@@ -15,6 +15,7 @@
 #include <QSize>
 #include <QString>
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -77,6 +78,10 @@ class MainWindow : public QMainWindow
     // asked for.
     static QString help_file_name();
 
+    // Keeps what the dice draw and stop on across runs, in the statistics store at
+    // path, opened once the window is on screen: start-up waits for no database.
+    void statistics_keep(const std::filesystem::path& path);
+
     // What the dice have drawn and stopped on, counted from start-up whether or not
     // the statistics window is open.
     const RollTally& tally() const { return tally_; }
@@ -116,6 +121,8 @@ class MainWindow : public QMainWindow
     void version_show();
 
     void state_commands_enable(bool enabled);
+    // Opens the store and tells what opening it came to, where that needs telling.
+    void statistics_keep_open(const std::filesystem::path& path);
     // Reads the file and, when all of it is good, takes its settings; says nothing
     // of a failure, which its callers report.
     std::optional<vexel::file_error> settings_file_take(const QString& path);
@@ -148,4 +155,5 @@ class MainWindow : public QMainWindow
     // what it is for, also while another window disables this one.
     std::unique_ptr<StatisticsWindow> statistics_window_;
     bool icon_given_ = false;
+    std::optional<std::filesystem::path> keep_path_;
 };

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -184,11 +185,16 @@ void StatisticsWindow::controls_create()
     evidence_note_->setObjectName(QStringLiteral("evidence_note"));
     evidence_note_->setWordWrap(true);
     layout->addWidget(evidence_note_);
-    notice_ = new QLabel(tr("設定が変わったため、集計をやり直しました。"), this);
+    notice_ = new QLabel(tr("設定が変わったため、その設定の集計を表示しています。"), this);
     notice_->setObjectName(QStringLiteral("change_notice"));
     notice_->setWordWrap(true);
     notice_->hide();
     layout->addWidget(notice_);
+    keeping_notice_ = new QLabel(this);
+    keeping_notice_->setObjectName(QStringLiteral("keeping_notice"));
+    keeping_notice_->setWordWrap(true);
+    keeping_notice_->hide();
+    layout->addWidget(keeping_notice_);
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("summary"));
     layout->addWidget(new LabelHolder(summary_, 1, this));
@@ -298,6 +304,21 @@ StatisticsWindow::table_view StatisticsWindow::table_create(QWidget* page, int d
         cell_set(*view.table, r, 0, names.back());
         if (!digits)
             view.table->item(r, 0)->setData(Qt::DecorationRole, die_color(r, palette()));
+    }
+    // Every name in full, a colour's swatch beside it: English names are longer than
+    // the column's header.
+    const QFontMetrics metrics(view.table->font());
+    int name_width = 0;
+    for (const QString& name : names)
+        name_width = std::max(name_width, metrics.horizontalAdvance(name));
+    const int swatch =
+        digits ? 0
+               : view.table->style()->pixelMetric(QStyle::PM_SmallIconSize) + metrics.height() / 2;
+    const int wanted = name_width + swatch + 2 * metrics.height();
+    if (wanted > view.table->columnWidth(0)) {
+        view.table->setMinimumWidth(view.table->minimumWidth() + wanted -
+                                    view.table->columnWidth(0));
+        view.table->setColumnWidth(0, wanted);
     }
 
     view.verdict = new QLabel(page);
@@ -587,7 +608,13 @@ void StatisticsWindow::figures_refresh(bool spoken)
     table_timer_->stop();
     const vexel::statistics_report report = report_make();
     notice_->setVisible(tally_.restarted_by_change());
-    const QString summary = tr("集計した回数：%1").arg(report.rolls);
+    keeping_notice_refresh();
+    const QString summary =
+        tally_.first_roll()
+            ? tr("集計した回数：%1（%2 から）")
+                  .arg(report.rolls)
+                  .arg(tally_.first_roll()->toString(QStringLiteral("yyyy-MM-dd HH:mm")))
+            : tr("集計した回数：%1").arg(report.rolls);
     if (summary_->text() != summary)
         summary_->setText(summary);
     if (spoken)
@@ -644,7 +671,7 @@ void StatisticsWindow::history_refresh()
     int line = 0;
     for (const stop_record& stop : history) {
         cell_set(*history_, line, 0, QString::number(stop.number));
-        cell_set(*history_, line, 1, stop.time.toString(QStringLiteral("HH:mm:ss")));
+        cell_set(*history_, line, 1, stop.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
         for (int d = 1; d <= vexel::dice_max; ++d) {
             const bool rolled = d <= stop.result.dice_count;
             const vexel::die_face& face = stop.result.die(d);
@@ -655,13 +682,42 @@ void StatisticsWindow::history_refresh()
     }
     const std::uint64_t dropped = tally_.history_dropped();
     history_dropped_->setVisible(dropped > 0);
-    history_dropped_->setText(tr("これより古い結果が %1 件あります（保存は新しい %2 件まで）。")
+    history_dropped_->setText(tr("これより古い結果が %1 件あります（表示は新しい %2 件まで。"
+                                 "CSV には全部書き出します）。")
                                   .arg(dropped)
                                   .arg(RollTally::history_max));
 }
 
+void StatisticsWindow::keeping_notice_refresh()
+{
+    QString text;
+    if (tally_.keeping_state() == RollTally::keeping::stopped)
+        text = tr("統計のファイルに書き込めないため、今回振った分は保存されません。");
+    else if (tally_.keeping_state() == RollTally::keeping::newer)
+        text = tr("統計のファイルが新しいバージョンの Vexel "
+                  "のものなので、今回振った分は保存されません。");
+    keeping_notice_->setVisible(!text.isEmpty());
+    if (keeping_notice_->text() != text)
+        keeping_notice_->setText(text);
+}
+
 void StatisticsWindow::counts_reset()
 {
+    // What is kept may be months of rolls: nothing is dropped without a yes.
+    const std::uint64_t rolls = tally_.counts().rolls();
+    if (rolls > 0 || tally_.stop_total() > 0) {
+        QMessageBox box(QMessageBox::Question, tr("リセット"),
+                        tr("この設定の集計 %1 回分と、止めた結果 %2 件を消します。")
+                            .arg(rolls)
+                            .arg(tally_.stop_total()),
+                        QMessageBox::Ok | QMessageBox::Cancel, this);
+        box.setObjectName(QStringLiteral("reset_question"));
+        box.setFont(dialog_font());
+        box.button(QMessageBox::Ok)->setText(tr("消す"));
+        box.setDefaultButton(QMessageBox::Cancel);
+        if (box.exec() != QMessageBox::Ok)
+            return;
+    }
     tally_.reset();
     figures_refresh_spoken();
     history_refresh();

@@ -101,6 +101,7 @@ class StatisticsWindow : public QDialog
     void table_fill(const table_view& view, const vexel::table_report& report, bool spoken);
     void history_refresh();
     void counts_reset();
+    void keeping_notice_refresh();
     void csv_export();
 
     RollTally& tally_;
@@ -118,6 +119,7 @@ class StatisticsWindow : public QDialog
     std::map<detection_key, vexel::detection_estimate> detection_cache_;
     bool detection_running_ = false;
     QLabel* notice_ = nullptr;
+    QLabel* keeping_notice_ = nullptr;
     QLabel* summary_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     std::array<std::array<table_view, 2>, vexel::dice_max> views_{};

@@ -16,8 +16,9 @@ class RollTally;
 //                                                         their ASCII keys
 //
 //   stop,time,die1_digit,die1_colour,die2_digit,die2_colour,die3_digit,die3_colour
-//   2,14:03:59,7,red,,,,                              newest first; a die not rolled
-//                                                     at that stop is left empty
+//   2,2026-12-13 14:03:59,7,red,,,,                   every stop kept, newest first, in
+//                                                     local time; a die not rolled at
+//                                                     that stop is left empty
 //
 // Shares are fractions of 1 with six decimals, whatever the locale.
 QByteArray statistics_csv(const RollTally& tally);

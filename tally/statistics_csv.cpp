@@ -50,9 +50,10 @@ QByteArray statistics_csv(const RollTally& tally)
     for (int d = 1; d <= vexel::dice_max; ++d)
         out += ",die" + QByteArray::number(d) + "_digit,die" + QByteArray::number(d) + "_colour";
     out += '\n';
-    for (const stop_record& stop : tally.history()) {
+    // The store hands the stops over one at a time: no list of them all is built.
+    tally.stops_each([&out](const stop_record& stop) {
         out += QByteArray::number(qulonglong(stop.number)) + ',' +
-               stop.time.toString(QStringLiteral("HH:mm:ss")).toLatin1();
+               stop.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1();
         for (int d = 1; d <= vexel::dice_max; ++d) {
             if (d > stop.result.dice_count) {
                 out += ",,";
@@ -64,6 +65,7 @@ QByteArray statistics_csv(const RollTally& tally)
                    QByteArray(key.data(), qsizetype(key.size()));
         }
         out += '\n';
-    }
+        return true;
+    });
     return out;
 }
