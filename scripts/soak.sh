@@ -52,6 +52,8 @@ source scripts/lib/processes.sh
 source scripts/lib/xvfb.sh
 source scripts/lib/windows.sh
 cleanup_on_exit --work
+# The program keeps its statistics, here in this run's folder rather than the user's.
+export XDG_DATA_HOME=$work/data
 xvfb_session 1024x768x24 || exit 1
 echo "display :$xvfb_display"
 

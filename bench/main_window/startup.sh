@@ -39,6 +39,8 @@ source "$here/../lib/figures.sh"
 commands_present Xvfb xev xwininfo xdotool || exit 1
 
 cleanup_on_exit --work
+# The program keeps its statistics, here in this run's folder rather than the user's.
+export XDG_DATA_HOME=$work/data
 # A desktop's screen, on which the statistics window opens beside the main window;
 # on a smaller one it would open over START.
 xvfb_session 1920x1080x24 || exit 1
