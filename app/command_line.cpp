@@ -76,8 +76,9 @@ void options_add(QCommandLineParser& parser)
                                       "なら、どのマシンでも同じ目が出ます。"),
                       QStringLiteral("S")});
     parser.addOption({QStringLiteral("format"),
-                      CommandLine::tr("--rolls の出力形式：csv（1 回 1 行、既定）、summary"
-                                      "（統計の表と判定）か json（スクリプト向けの統計）。"),
+                      CommandLine::tr("出力形式：csv（--rolls では 1 回 1 行で既定、--statistics "
+                                      "では統計ウィンドウの CSV と同じ）、summary（統計の表と判定。"
+                                      "--statistics の既定）か json（スクリプト向けの統計）。"),
                       QStringLiteral("FORMAT")});
     parser.addOption({QStringLiteral("against"),
                       CommandLine::tr("summary と json の統計で比べる相手：standard（普通のダイス）"

@@ -66,10 +66,6 @@ Try &apos;%1 --help&apos; for more information.
         <translation>Only one file can be opened (%1 were given).</translation>
     </message>
     <message>
-        <source>--rolls の出力形式：csv（1 回 1 行、既定）、summary（統計の表と判定）か json（スクリプト向けの統計）。</source>
-        <translation>What --rolls prints: csv (one line per roll, the default), summary (the statistics tables and verdicts) or json (the statistics for scripts).</translation>
-    </message>
-    <message>
         <source>summary と json の統計で比べる相手：standard（普通のダイス）か設定ファイル。既定はダイスの設定値です。</source>
         <translation>What the summary and json statistics compare the rolls with: standard (an ordinary die) or a settings file. By default, the dice&apos;s own weights.</translation>
     </message>
@@ -96,6 +92,10 @@ Try &apos;%1 --help&apos; for more information.
     <message>
         <source>--against は --format summary か json の統計と一緒にだけ使えます。</source>
         <translation>--against can only be used with the statistics of --format summary or json.</translation>
+    </message>
+    <message>
+        <source>出力形式：csv（--rolls では 1 回 1 行で既定、--statistics では統計ウィンドウの CSV と同じ）、summary（統計の表と判定。--statistics の既定）か json（スクリプト向けの統計）。</source>
+        <translation>Output format: csv (with --rolls one line per roll, the default; with --statistics the statistics window's CSV), summary (the statistics tables and verdicts; the default of --statistics) or json (the statistics for scripts).</translation>
     </message>
 </context>
 <context>
