@@ -178,6 +178,22 @@ bad "a folder for the file" 1 '理由: フォルダーです' -- --rolls 5 --for
 LANGUAGE=en LANG=en_US.UTF-8 LC_ALL= bad "malformed file, in English" 1 \
   'The settings file could not be loaded.' -- --rolls 5 "$work/malformed.pmr"
 
+# ---- the statistics kept: none yet, and rolls made here are never kept
+XDG_DATA_HOME="$work/data" vexel --rolls 100 --seed 3 >/dev/null
+XDG_DATA_HOME="$work/data" vexel --statistics --format json --against standard "$work/loaded.pmr" \
+  >"$work/a" 2>"$work/err"
+check "--statistics with nothing kept: no rolls, no seed, every table without rolls" \
+  test "$(json_get "$work/a" "(j['rolls'], j['seed'], j['against'], {t['verdict'] for t in j['tables']})")" = \
+  "(0, None, 'standard', {'no_rolls'})"
+check "... and neither it nor --rolls made a database" test ! -e "$work/data/vexel"
+XDG_DATA_HOME="$work/data" vexel --statistics >"$work/a"
+check "--statistics prints the summary by default" grep -q '^振った回数：0$' "$work/a"
+check "... without a fixed-sample p, which kept counts do not allow" \
+  test "$(grep -c '固定回数' "$work/a")" -eq 0
+bad "statistics with rolls" 2 '--statistics は' -- --statistics --rolls 5
+bad "statistics with a seed" 2 '--statistics は' -- --statistics --seed 5
+bad "statistics against in csv" 2 '--against は' -- --statistics --format csv --against standard
+
 # ---- output that ends early
 vexel --rolls 1000000000000 --seed 1 2>"$work/err" | head -n 3 >"$work/a"
 status=${PIPESTATUS[0]}
