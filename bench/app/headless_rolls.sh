@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 
 # Rolls without a window, 10^7 rolls of three dice (6x10^7 weighted draws), each
-# time the fastest of three runs on a shared machine:
+# time the fastest of five runs on a shared machine, the runs of every command taken
+# in turn so that a busy spell falls on all of them alike:
 #   the summary against numpy's Generator.choice drawing as many weighted values,
 #   the summary against the bare engine's raw numbers, as many as the draws
 #   (bench_raw_draws),
@@ -26,30 +27,31 @@ source "$here/../../scripts/lib/processes.sh"
 cleanup_on_exit --work
 failed=0
 
-# fastest VARIABLE CHECK COMMAND: sets VARIABLE to the fewest seconds of three runs
-# of COMMAND (a command line, whose pipes fail when any part fails), each of which
-# must end with status 0 and leave standard output that CHECK (a function reading
-# $work/out) accepts; else VARIABLE stays empty and the reason is said.
-fastest() {
-  local variable=$1 check=$2 command=$3 best="" start end status
-  printf -v "$variable" %s ""
-  for _ in 1 2 3; do
-    start=$EPOCHREALTIME
-    eval "$command" >"$work/out" 2>"$work/err"
-    status=$?
-    end=$EPOCHREALTIME
-    if [ "$status" -ne 0 ]; then
-      figure_refuse "$command" "exit status $status $(head -c 300 "$work/err")"
-      return 1
-    fi
-    if ! "$check"; then
-      figure_refuse "$command" "its output is not what it should be: $(head -c 300 "$work/out")"
-      return 1
-    fi
-    best=$(awk -v a="$best" -v s="$start" -v e="$end" 'BEGIN { t = e - s
+# best[NAME]: the fewest seconds of NAME's runs so far; broken[NAME]: it failed once,
+# and runs no more.
+declare -A best=() broken=()
+# run_once NAME CHECK COMMAND: one run of COMMAND (a command line, whose pipes fail
+# when any part fails), which must end with status 0 and leave standard output that
+# CHECK (a function reading $work/out) accepts; else NAME is refused with the reason.
+run_once() {
+  local name=$1 check=$2 command=$3 start end status
+  [ -z "${broken[$name]:-}" ] || return 1
+  start=$EPOCHREALTIME
+  eval "$command" >"$work/out" 2>"$work/err"
+  status=$?
+  end=$EPOCHREALTIME
+  if [ "$status" -ne 0 ]; then
+    figure_refuse "$command" "exit status $status $(head -c 300 "$work/err")"
+  elif ! "$check"; then
+    figure_refuse "$command" "its output is not what it should be: $(head -c 300 "$work/out")"
+  else
+    best[$name]=$(awk -v a="${best[$name]:-}" -v s="$start" -v e="$end" 'BEGIN { t = e - s
       printf "%.4f\n", (a == "" || t < a) ? t : a }')
-  done
-  printf -v "$variable" %s "$best"
+    return 0
+  fi
+  broken[$name]=1
+  unset "best[$name]"
+  return 1
 }
 
 # The checks of each run's output.
@@ -61,15 +63,18 @@ dice_drawn() { grep -qx "$rolls rolls, $((rolls * 6)) weighted draws, checksum [
 numbers_drawn() { grep -qx "$rolls rolls, $((rolls * 6)) raw numbers, checksum [0-9]*" "$work/out"; }
 seconds_printed() { figure_is "$(cat "$work/out")"; }
 
-fastest summary names_the_rolls "'$vexel' --rolls $rolls --seed 1 --format summary"
-fastest csv csv_counted "'$vexel' --rolls $rolls --seed 1 | wc -lc"
 bytes=""
-[ -n "$csv" ] && read -r _ bytes <"$work/out"
-fastest formatted nothing_expected "'$vexel' --rolls $rolls --seed 1 >/dev/null"
+for _ in 1 2 3 4 5; do
+  run_once summary names_the_rolls "'$vexel' --rolls $rolls --seed 1 --format summary"
+  run_once csv csv_counted "'$vexel' --rolls $rolls --seed 1 | wc -lc" && read -r _ bytes <"$work/out"
+  run_once formatted nothing_expected "'$vexel' --rolls $rolls --seed 1 >/dev/null"
+  run_once drawing dice_drawn "'$raw' --dice $rolls"
+  run_once engine numbers_drawn "'$raw' $rolls"
+done
+summary=${best[summary]:-} csv=${best[csv]:-} formatted=${best[formatted]:-}
+drawing=${best[drawing]:-} engine=${best[engine]:-}
 # Only a CSV run whose lines were all there counts into /dev/null as well.
-[ -n "$csv" ] || formatted=""
-fastest drawing dice_drawn "'$raw' --dice $rolls"
-fastest engine numbers_drawn "'$raw' $rolls"
+[ -n "$csv" ] || formatted="" bytes=""
 # numpy times its own draws, without Python's start-up and its import.
 numpy=""
 for _ in 1 2 3; do
