@@ -4,27 +4,19 @@
 #include "headless_rolls.h"
 
 #include "dice_roll.h"
-#include "program_language.h"
+#include "headless_run.h"
 #include "random_source.h"
 #include "roll_csv.h"
 #include "roll_json.h"
 #include "roll_output.h"
 #include "roll_progress.h"
-#include "roll_reference.h"
 #include "roll_summary.h"
 #include "statistics.h"
 
-#include <QFileInfo>
 #include <algorithm>
-#include <csignal>
-#include <cstdio>
-#include <cstring>
-#include <unistd.h>
 
 namespace
 {
-
-constexpr int failure_status = 1;
 
 // The dice are rolled in stretches between two looks at the progress clock;
 // each stops early when roll() says output has ended.
@@ -76,37 +68,19 @@ void statistics_write(const vexel::dice_settings& settings, const RollReference&
 
 int HeadlessRolls::run(char* argv[], const CommandLine& line)
 {
-    // The core application only carries the translation: it needs no display and
-    // loads no platform plugin. Qt is told nothing of the arguments.
-    int core_argc = 1;
-    const QCoreApplication core(core_argc, argv);
-    program_language_install(program_language_of_system());
-    const QString program = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName();
-
+    const HeadlessRun run(argv);
     vexel::dice_settings settings;
-    if (line.file() && !RollReference::settings_load(program, *line.file(), settings))
-        return failure_status;
-    const std::optional<RollReference> against = RollReference::take(program, line, settings);
-    if (!against)
-        return failure_status;
-
-    // A reader that has gone shows up as EPIPE from write(), not as a signal.
-    std::signal(SIGPIPE, SIG_IGN);
+    RollReference against;
+    if (!run.inputs_take(line, settings, against))
+        return HeadlessRun::failure_status;
     // Named, so that the JSON can say which seed rolls the same run again.
     const std::uint64_t seed = line.seed() ? *line.seed() : vexel::seeded_random::clock_seed();
-    RollOutput output(STDOUT_FILENO);
+    RollOutput output = run.output_open();
     if (line.format() == RollFormat::csv) {
         vexel::seeded_random random(seed);
         csv_write(settings, random, *line.rolls(), output);
     } else {
-        statistics_write(settings, *against, seed, *line.rolls(), line.format(), output);
+        statistics_write(settings, against, seed, *line.rolls(), line.format(), output);
     }
-    output.flush();
-    if (output.status() == RollOutput::state::failed) {
-        RollReference::error_print(program,
-                                   tr("標準出力に書き込めませんでした: %1")
-                                       .arg(QString::fromLocal8Bit(std::strerror(output.error()))));
-        return failure_status;
-    }
-    return 0;
+    return run.output_close(output);
 }

@@ -3,29 +3,22 @@
 
 #include "kept_statistics.h"
 
-#include "program_language.h"
+#include "headless_run.h"
 #include "roll_json.h"
 #include "roll_output.h"
-#include "roll_reference.h"
 #include "roll_summary.h"
 #include "roll_tally.h"
 #include "statistics_csv.h"
 #include "statistics_store.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <csignal>
-#include <cstring>
-#include <unistd.h>
 
 namespace
 {
 
-constexpr int failure_status = 1;
-
 // Takes up the kept tally of tally's settings; false, said, when the store is there and
 // cannot be read.
-bool kept_take(const QString& program, RollTally& tally)
+bool kept_take(const HeadlessRun& run, RollTally& tally)
 {
     const std::optional<std::filesystem::path> path = vexel::statistics_store::default_path();
     // Nothing kept yet: no rolls, and no database made only to be read.
@@ -38,21 +31,19 @@ bool kept_take(const QString& program, RollTally& tally)
         return true;
     case vexel::store_state::moved_aside:
         // The file could not be read and now lies under another name: nothing was kept.
-        RollReference::error_print(
-            program, KeptStatistics::tr("統計のファイルが壊れていたため、%1 として残しました。")
-                         .arg(QFile::decodeName(result.moved_to.c_str())));
+        run.error_print(KeptStatistics::tr("統計のファイルが壊れていたため、%1 として残しました。")
+                            .arg(QFile::decodeName(result.moved_to.c_str())));
         return true;
     case vexel::store_state::newer:
-        RollReference::error_print(
-            program, KeptStatistics::tr("統計のファイル %1 は新しいバージョンの Vexel で書かれて"
-                                        "いるため、読めません。")
-                         .arg(file));
+        run.error_print(KeptStatistics::tr("統計のファイル %1 は新しいバージョンの Vexel で書かれて"
+                                           "いるため、読めません。")
+                            .arg(file));
         return false;
     case vexel::store_state::cannot_write:
         break;
     }
-    RollReference::error_print(program, KeptStatistics::tr("統計のファイル %1 を読めません: %2")
-                                            .arg(file, QString::fromStdString(result.detail)));
+    run.error_print(KeptStatistics::tr("統計のファイル %1 を読めません: %2")
+                        .arg(file, QString::fromStdString(result.detail)));
     return false;
 }
 
@@ -60,41 +51,26 @@ bool kept_take(const QString& program, RollTally& tally)
 
 int KeptStatistics::run(char* argv[], const CommandLine& line)
 {
-    int core_argc = 1;
-    const QCoreApplication core(core_argc, argv);
-    program_language_install(program_language_of_system());
-    const QString program = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName();
-
+    const HeadlessRun run(argv);
     vexel::dice_settings settings;
-    if (line.file() && !RollReference::settings_load(program, *line.file(), settings))
-        return failure_status;
-    const std::optional<RollReference> against = RollReference::take(program, line, settings);
-    if (!against)
-        return failure_status;
+    RollReference against;
+    if (!run.inputs_take(line, settings, against))
+        return HeadlessRun::failure_status;
     RollTally tally(settings);
-    if (!kept_take(program, tally))
-        return failure_status;
+    if (!kept_take(run, tally))
+        return HeadlessRun::failure_status;
 
-    std::signal(SIGPIPE, SIG_IGN);
-    RollOutput output(STDOUT_FILENO);
+    RollOutput output = run.output_open();
     if (line.format() == RollFormat::csv) {
         const QByteArray csv = statistics_csv(tally);
         output.append(std::string_view(csv.constData(), std::size_t(csv.size())));
     } else {
         const vexel::statistics_report report = vexel::statistics_report_make(
-            settings, tally.counts(), against->settings, vexel::fixed_sample_test::omit);
+            settings, tally.counts(), against.settings, vexel::fixed_sample_test::omit);
         if (line.format() == RollFormat::json)
-            output.append(roll_json(report, std::nullopt, against->key));
+            output.append(roll_json(report, std::nullopt, against.key));
         else
-            output.append(RollSummary::text(report, against->phrase).toLocal8Bit().toStdString());
+            output.append(RollSummary::text(report, against.phrase).toLocal8Bit().toStdString());
     }
-    output.flush();
-    if (output.status() == RollOutput::state::failed) {
-        RollReference::error_print(
-            program,
-            QCoreApplication::translate("HeadlessRolls", "標準出力に書き込めませんでした: %1")
-                .arg(QString::fromLocal8Bit(std::strerror(output.error()))));
-        return failure_status;
-    }
-    return 0;
+    return run.output_close(output);
 }

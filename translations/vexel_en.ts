@@ -95,7 +95,7 @@ Try &apos;%1 --help&apos; for more information.
     </message>
     <message>
         <source>出力形式：csv（--rolls では 1 回 1 行で既定、--statistics では統計ウィンドウの CSV と同じ）、summary（統計の表と判定。--statistics の既定）か json（スクリプト向けの統計）。</source>
-        <translation>Output format: csv (with --rolls one line per roll, the default; with --statistics the statistics window's CSV), summary (the statistics tables and verdicts; the default of --statistics) or json (the statistics for scripts).</translation>
+        <translation>Output format: csv (with --rolls one line per roll, the default; with --statistics the statistics window&apos;s CSV), summary (the statistics tables and verdicts; the default of --statistics) or json (the statistics for scripts).</translation>
     </message>
 </context>
 <context>
@@ -177,7 +177,7 @@ Reason: %3</translation>
     </message>
 </context>
 <context>
-    <name>HeadlessRolls</name>
+    <name>HeadlessRun</name>
     <message>
         <source>標準出力に書き込めませんでした: %1</source>
         <translation>Could not write to standard output: %1</translation>

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 
 QMenu& menu(const MainWindow& window, const char* name)
@@ -31,6 +32,17 @@ QPushButton& start_stop_button(const MainWindow& window)
 QTimer& roll_timer(const MainWindow& window)
 {
     return named<QTimer>(window, QStringLiteral("roll_timer"));
+}
+
+qsizetype roll_for(MainWindow& window, int ticks)
+{
+    QSignalSpy fired(&roll_timer(window), &QTimer::timeout);
+    start_stop_button(window).click();
+    while (fired.size() < ticks)
+        if (!fired.wait(5000))
+            qFatal("the roll timer stopped firing");
+    start_stop_button(window).click();
+    return fired.size();
 }
 
 QLabel& die(const MainWindow& window, int d)

@@ -34,6 +34,10 @@ QTimer& roll_timer(const MainWindow& window);
 // Die d, 1 to 3.
 QLabel& die(const MainWindow& window, int d);
 
+// Presses START, waits until the roll timer has fired at least ticks times and
+// presses STOP; the number of ticks it really fired.
+qsizetype roll_for(MainWindow& window, int ticks);
+
 // Hands the window a copy of its settings changed by edit, as the settings dialog's
 // apply button does.
 template <typename Edit> void settings_edit(MainWindow& window, Edit edit)

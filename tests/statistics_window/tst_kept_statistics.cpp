@@ -46,17 +46,6 @@ std::unique_ptr<MainWindow> keeping_window(const QString& path)
     return window;
 }
 
-qsizetype roll_for(MainWindow& window, int ticks)
-{
-    QSignalSpy fired(&roll_timer(window), &QTimer::timeout);
-    start_stop_button(window).click();
-    while (fired.size() < ticks)
-        if (!fired.wait(5000))
-            qFatal("the roll timer stopped firing");
-    start_stop_button(window).click();
-    return fired.size();
-}
-
 void one_loaded_die(vexel::dice_settings& settings)
 {
     settings.dice_count_set(1);

@@ -8,6 +8,7 @@
 #include "die_colors.h"
 #include "fake_file_chooser.h"
 #include "main_window.h"
+#include "main_window_helpers.h"
 #include "modal_closer.h"
 #include "roll_tally.h"
 #include "scripted_random.h"
@@ -31,43 +32,6 @@
 
 namespace
 {
-
-template <typename T> T& named(const QObject& root, const QString& name)
-{
-    T* const found = root.findChild<T*>(name);
-    if (!found)
-        qFatal("no %s named %s", T::staticMetaObject.className(), qPrintable(name));
-    return *found;
-}
-
-QAction& action(const MainWindow& window, const char* name)
-{
-    return named<QAction>(window, QString::fromLatin1(name));
-}
-
-QMenu& menu(const MainWindow& window, const char* name)
-{
-    return named<QMenu>(window, QString::fromLatin1(name));
-}
-
-QPushButton& start_stop_button(const MainWindow& window)
-{
-    return named<QPushButton>(window, QStringLiteral("start_stop_button"));
-}
-
-QTimer& roll_timer(const MainWindow& window)
-{
-    return named<QTimer>(window, QStringLiteral("roll_timer"));
-}
-
-// Hands the window a copy of its settings changed by edit, as the settings dialog's
-// apply button does.
-template <typename Edit> void settings_edit(MainWindow& window, Edit edit)
-{
-    vexel::dice_settings settings = window.settings();
-    edit(settings);
-    window.settings_apply(settings);
-}
 
 struct Fixture {
     FakeFileChooser* chooser = nullptr;
@@ -93,19 +57,6 @@ void seven_on_red(vexel::dice_settings& settings)
     settings.dice_count_set(1);
     settings.face_weights_set(1, faces);
     settings.color_weights_set(1, colors);
-}
-
-// Rolls until the roll timer has fired at least ticks times, then stops; the number
-// of ticks it really fired.
-qsizetype roll_for(MainWindow& window, int ticks)
-{
-    QSignalSpy fired(&roll_timer(window), &QTimer::timeout);
-    start_stop_button(window).click();
-    while (fired.size() < ticks)
-        if (!fired.wait(5000))
-            qFatal("the roll timer stopped firing");
-    start_stop_button(window).click();
-    return fired.size();
 }
 
 StatisticsWindow& statistics_open(MainWindow& window)

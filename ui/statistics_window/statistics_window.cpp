@@ -110,6 +110,19 @@ class LabelHolder : public QWidget
     QLabel* label_;
 };
 
+// The warning of a file that could not be read or written: what failed, the file and why.
+void file_failure_show(QWidget* owner, const QString& title, const QString& headline,
+                       const QString& path, const vexel::file_error& error)
+{
+    QMessageBox box(QMessageBox::Warning, title, file_error_message(headline, path, error),
+                    QMessageBox::Ok, owner);
+    box.setObjectName(QStringLiteral("file_failure"));
+    box.setFont(dialog_font());
+    if (!error.detail.empty())
+        box.setDetailedText(QString::fromStdString(error.detail));
+    box.exec();
+}
+
 QTableWidget* table_make(QWidget* parent, const QStringList& headers, const QString& name)
 {
     auto* table = new QTableWidget(0, int(headers.size()), parent);
@@ -395,17 +408,10 @@ void StatisticsWindow::reference_choose(int index)
                                         : reference_ == vexel::reference_kind::standard ? 1
                                                                                         : 0);
         if (error) {
-            QMessageBox box(
-                QMessageBox::Warning, tr("比べる相手"),
-                file_error_message(QCoreApplication::translate(
-                                       "MainWindow", "設定ファイルを読み込めませんでした。"),
-                                   *path, *error),
-                QMessageBox::Ok, this);
-            box.setObjectName(QStringLiteral("file_failure"));
-            box.setFont(dialog_font());
-            if (!error->detail.empty())
-                box.setDetailedText(QString::fromStdString(error->detail));
-            box.exec();
+            file_failure_show(
+                this, tr("比べる相手"),
+                QCoreApplication::translate("MainWindow", "設定ファイルを読み込めませんでした。"),
+                *path, *error);
             return;
         }
         if (!path)
@@ -738,12 +744,6 @@ void StatisticsWindow::csv_export()
                             std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (!error)
         return;
-    QMessageBox box(QMessageBox::Warning, tr("統計の書き出し"),
-                    file_error_message(tr("CSV ファイルを書き出せませんでした。"), *path, *error),
-                    QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("file_failure"));
-    box.setFont(dialog_font());
-    if (!error->detail.empty())
-        box.setDetailedText(QString::fromStdString(error->detail));
-    box.exec();
+    file_failure_show(this, tr("統計の書き出し"), tr("CSV ファイルを書き出せませんでした。"), *path,
+                      *error);
 }
