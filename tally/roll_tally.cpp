@@ -103,10 +103,9 @@ void RollTally::flush()
     last_write_ = now_ms();
     if (!written(store_->counts_add(settings_, pending_, pending_first_, pending_last_)))
         return;
+    // What another program counts into the same tally shows at the next stop, which
+    // reads the tally back: no read while the dice roll.
     pending_clear();
-    // Another program may count into the same tally: what is shown is what is kept.
-    if (const auto kept = store_->tally(settings_))
-        counts_ = kept->counts;
 }
 
 bool RollTally::settings_change(const vexel::dice_settings& settings)

@@ -34,7 +34,7 @@ struct stop_record {
 // weights continues theirs. Rolls are written in batches, at most one transaction a
 // second while the dice roll, one at each stop and one when the tally ends, so a
 // program that is killed loses at most the last second. Another program counting into
-// the same store shows up at the next write, which reads the tally back.
+// the same store shows up at the next stop, which reads the tally back.
 class RollTally
 {
   public:

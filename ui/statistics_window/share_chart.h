@@ -15,7 +15,7 @@
 // come from the palette (outline_color for the reference, mark_color for the observed),
 // which keeps them apart and readable on the window in every light and dark scheme.
 //
-// While the dice roll the bars move up to five times a second; the legend, the base
+// While the dice roll the bars move once a second; the legend, the base
 // line and the row names do not. Those are drawn once into a pixmap at the screen's
 // pixel ratio, and a move repaints only the rows whose bars changed, over that
 // pixmap: the chart paints its whole background, so the window and the tab page

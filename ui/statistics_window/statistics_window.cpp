@@ -37,9 +37,6 @@
 namespace
 {
 
-// Charts repaint at most five times a second: the eye follows the bars as well, and
-// painting them costs more than all the counting.
-constexpr int chart_period_ms = 200;
 constexpr int table_period_ms = 1000;
 
 std::size_t kind_index(vexel::table_kind kind)
@@ -163,14 +160,12 @@ StatisticsWindow::StatisticsWindow(RollTally& tally, std::unique_ptr<FileChooser
         std::make_unique<DialogFileChooser>(QCoreApplication::translate("MainWindow", "(*.pmr)"));
     controls_create();
 
-    chart_timer_ = new QTimer(this);
-    chart_timer_->setSingleShot(true);
-    chart_timer_->setInterval(chart_period_ms);
-    connect(chart_timer_, &QTimer::timeout, this, &StatisticsWindow::charts_refresh);
     table_timer_ = new QTimer(this);
     table_timer_->setSingleShot(true);
     table_timer_->setInterval(table_period_ms);
     connect(table_timer_, &QTimer::timeout, this, &StatisticsWindow::figures_refresh_silent);
+    // A page that comes into view catches up with the rolls it did not show.
+    connect(tabs_, &QTabWidget::currentChanged, this, &StatisticsWindow::figures_refresh_silent);
 }
 
 StatisticsWindow::~StatisticsWindow() = default;
@@ -574,8 +569,6 @@ void StatisticsWindow::roll_note()
 {
     if (!isVisible())
         return;
-    if (!chart_timer_->isActive())
-        chart_timer_->start();
     if (!table_timer_->isActive())
         table_timer_->start();
 }
@@ -594,12 +587,20 @@ void StatisticsWindow::dice_change_note()
         figures_refresh_spoken();
 }
 
-void StatisticsWindow::charts_refresh()
+int StatisticsWindow::shown_die() const
+{
+    const int page = tabs_->currentIndex();
+    return page >= 0 && page < vexel::dice_max ? page + 1 : 0;
+}
+
+void StatisticsWindow::charts_refresh(bool every_die)
 {
     const vexel::dice_settings& settings = tally_.settings();
     const vexel::dice_settings& reference = reference_settings();
     const vexel::roll_counts& counts = tally_.counts();
     for (int d = 1; d <= settings.dice_count(); ++d) {
+        if (!every_die && d != shown_die())
+            continue;
         auto& views = views_[vexel::die_index(d)];
         views[0].chart->rows_set(vexel::rows_make(settings.face_weights(d),
                                                   reference.face_weights(d), counts.digits(d)));
@@ -632,9 +633,12 @@ void StatisticsWindow::figures_refresh(bool spoken)
         if (tabs_->isTabVisible(d - 1) != in_use)
             tabs_->setTabVisible(d - 1, in_use);
     }
+    // While the dice roll only the page in view moves: the others catch up when they
+    // are shown, and every page at each stop.
     for (const vexel::table_report& table : report.tables)
-        table_fill(views_[vexel::die_index(table.die)][kind_index(table.kind)], table, spoken);
-    charts_refresh();
+        if (spoken || table.die == shown_die())
+            table_fill(views_[vexel::die_index(table.die)][kind_index(table.kind)], table, spoken);
+    charts_refresh(spoken);
     detections_refresh(report);
 }
 

@@ -36,8 +36,9 @@ class ShareChart;
 // stopped on, newest first; Reset and a CSV export.
 //
 // The window reads the tally its owner keeps and is told when it changed. While the
-// dice roll it repaints the charts at most five times a second and rewrites the tables
-// once a second, so a screen reader hears at most one change a second.
+// dice roll it rewrites the tables and repaints the charts of the page in view once a
+// second, in one repaint of the window (each costs more than all the counting), so a
+// screen reader hears at most one change a second.
 class StatisticsWindow : public QDialog
 {
     Q_OBJECT
@@ -97,7 +98,10 @@ class StatisticsWindow : public QDialog
     void figures_refresh(bool spoken);
     void figures_refresh_spoken() { figures_refresh(true); }
     void figures_refresh_silent() { figures_refresh(false); }
-    void charts_refresh();
+    // The charts of the page in view, or of every die.
+    void charts_refresh(bool every_die);
+    // The die whose page is in view; 0 on the history's.
+    int shown_die() const;
     void table_fill(const table_view& view, const vexel::table_report& report, bool spoken);
     void history_refresh();
     void counts_reset();
@@ -126,7 +130,6 @@ class StatisticsWindow : public QDialog
     std::vector<QScrollArea*> scrollers_;
     QTableWidget* history_ = nullptr;
     QLabel* history_dropped_ = nullptr;
-    QTimer* chart_timer_ = nullptr;
     QTimer* table_timer_ = nullptr;
     // Last, so that it is joined before anything it reports to is gone.
     std::jthread detection_thread_;
