@@ -41,6 +41,7 @@ statement::statement(sqlite3* db, std::string_view sql)
               SQLITE_OK;
     stmt_.reset(raw);
     failed_ = failed_ || raw == nullptr;
+    prepare_failed_ = failed_;
 }
 
 statement& statement::bind(int index, std::int64_t value)
@@ -85,6 +86,24 @@ void statement::reset()
 {
     sqlite3_reset(stmt_.get());
     sqlite3_clear_bindings(stmt_.get());
+}
+
+void statement::reuse()
+{
+    reset();
+    failed_ = prepare_failed_;
+}
+
+statement& statement_cache::operator()(const char* sql)
+{
+    for (auto& [text, prepared] : statements_) {
+        if (text == sql) {
+            prepared->reuse();
+            return *prepared;
+        }
+    }
+    statements_.emplace_back(sql, std::make_unique<statement>(db_, sql));
+    return *statements_.back().second;
 }
 
 std::int64_t statement::integer(int column) const

@@ -14,6 +14,8 @@
 #include <sqlite3.h>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace vexel::sqlite
 {
@@ -59,6 +61,8 @@ class statement
     bool run();
     // Ready to run again with new values.
     void reset();
+    // Ready to run again as if just prepared: values unbound, a failed bind forgotten.
+    void reuse();
 
     std::int64_t integer(int column) const;
     std::optional<std::int64_t> optional_integer(int column) const;
@@ -69,7 +73,23 @@ class statement
         void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
     };
     std::unique_ptr<sqlite3_stmt, finalize> stmt_;
+    bool prepare_failed_ = false;
     bool failed_ = false;
+};
+
+// Statements prepared once and run again and again, as each second's write runs the
+// same few: parsing them anew each time cost more than the write itself. Keyed by the
+// address of their text, which must outlive the cache (a string literal).
+class statement_cache
+{
+  public:
+    explicit statement_cache(sqlite3* db) : db_(db) {}
+    // sql's statement, ready to bind and run.
+    statement& operator()(const char* sql);
+
+  private:
+    sqlite3* db_;
+    std::vector<std::pair<const char*, std::unique_ptr<statement>>> statements_;
 };
 
 // One integer read by a statement that returns one row (PRAGMA user_version, count(*)):

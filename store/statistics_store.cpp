@@ -199,18 +199,20 @@ std::int64_t stored_count(std::uint64_t count)
 
 // The settings' row, made when it has none, with the rolls' times folded in (none
 // when there were no rolls): the id, or nothing when it could not be written.
-std::optional<std::int64_t> settings_row(sqlite3* db, const std::string& key,
-                                         std::optional<store_time> first,
-                                         std::optional<store_time> last)
-{
-    sqlite::statement upsert(db, R"sql(
+constexpr const char* settings_upsert = R"sql(
         INSERT INTO settings(key, first_roll, last_roll) VALUES(?1, ?2, ?3)
         ON CONFLICT(key) DO UPDATE SET
             first_roll = min(coalesce(first_roll, excluded.first_roll),
                              coalesce(excluded.first_roll, first_roll)),
             last_roll = max(coalesce(last_roll, excluded.last_roll),
                             coalesce(excluded.last_roll, last_roll))
-        RETURNING id)sql");
+        RETURNING id)sql";
+
+std::optional<std::int64_t> settings_row(sqlite::statement_cache& statements,
+                                         const std::string& key, std::optional<store_time> first,
+                                         std::optional<store_time> last)
+{
+    sqlite::statement& upsert = statements(settings_upsert);
     upsert.bind(1, key).bind(2, first).bind(3, last);
     if (upsert.step() != SQLITE_ROW)
         return std::nullopt;
@@ -218,11 +220,14 @@ std::optional<std::int64_t> settings_row(sqlite3* db, const std::string& key,
     return upsert.run() ? std::optional(id) : std::nullopt;
 }
 
-bool counts_write(sqlite3* db, std::int64_t settings_id, const roll_counts& counts)
-{
-    sqlite::statement add(db, R"sql(
+constexpr const char* counts_upsert = R"sql(
         INSERT INTO counts(settings_id, die, digit, colour, count) VALUES(?1, ?2, ?3, ?4, ?5)
-        ON CONFLICT(settings_id, die, digit, colour) DO UPDATE SET count = count + excluded.count)sql");
+        ON CONFLICT(settings_id, die, digit, colour) DO UPDATE SET count = count + excluded.count)sql";
+
+bool counts_write(sqlite::statement_cache& statements, std::int64_t settings_id,
+                  const roll_counts& counts)
+{
+    sqlite::statement& add = statements(counts_upsert);
     for (int die = 1; die <= dice_max; ++die) {
         for (int digit = 0; digit < face_count; ++digit) {
             for (int colour = 0; colour < color_count; ++colour) {
@@ -530,10 +535,15 @@ std::unique_ptr<statistics_store> statistics_store::open(const std::filesystem::
     return nullptr;
 }
 
-statistics_store::statistics_store(sqlite3* db) : db_(db) {}
+statistics_store::statistics_store(sqlite3* db)
+    : db_(db), statements_(std::make_unique<sqlite::statement_cache>(db))
+{
+}
 
 statistics_store::~statistics_store()
 {
+    // Finalised before the connection closes.
+    statements_.reset();
     const std::lock_guard opening(opening_mutex);
     open_files::instance().remove(db_);
     sqlite3_close_v2(db_);
@@ -544,11 +554,11 @@ bool statistics_store::counts_add(const dice_settings& settings, const roll_coun
 {
     sqlite::transaction change(db_);
     const bool rolled = counts.rolls() > 0;
-    const auto id = change.began() ? settings_row(db_, settings_key(settings),
+    const auto id = change.began() ? settings_row(*statements_, settings_key(settings),
                                                   rolled ? std::optional(first) : std::nullopt,
                                                   rolled ? std::optional(last) : std::nullopt)
                                    : std::nullopt;
-    return id && counts_write(db_, *id, counts) && change.commit();
+    return id && counts_write(*statements_, *id, counts) && change.commit();
 }
 
 bool statistics_store::stop_add(const dice_settings& settings, const roll_counts& counts,
@@ -557,11 +567,11 @@ bool statistics_store::stop_add(const dice_settings& settings, const roll_counts
 {
     sqlite::transaction change(db_);
     const bool rolled = counts.rolls() > 0;
-    const auto id = change.began() ? settings_row(db_, settings_key(settings),
+    const auto id = change.began() ? settings_row(*statements_, settings_key(settings),
                                                   rolled ? std::optional(first) : std::nullopt,
                                                   rolled ? std::optional(last) : std::nullopt)
                                    : std::nullopt;
-    return id && counts_write(db_, *id, counts) && stop_write(db_, *id, result, at) &&
+    return id && counts_write(*statements_, *id, counts) && stop_write(db_, *id, result, at) &&
            change.commit();
 }
 

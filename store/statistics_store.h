@@ -28,6 +28,11 @@ struct sqlite3;
 namespace vexel
 {
 
+namespace sqlite
+{
+class statement_cache;
+}
+
 // Milliseconds since the Unix epoch, UTC.
 using store_time = std::int64_t;
 
@@ -121,6 +126,8 @@ class statistics_store
   private:
     explicit statistics_store(sqlite3* db);
     sqlite3* db_;
+    // The statements each write runs, prepared once.
+    std::unique_ptr<sqlite::statement_cache> statements_;
 };
 
 } // namespace vexel
