@@ -261,12 +261,13 @@ bool same_shares(const std::array<std::int16_t, N>& weights,
     return true;
 }
 
-std::optional<std::uint64_t> quantile(std::span<const std::uint64_t> sorted, double share)
+std::optional<std::uint64_t> quantile(std::span<const std::uint64_t> sorted, double share,
+                                      std::uint64_t rolls_max)
 {
     const auto index =
         static_cast<std::size_t>(std::ceil(share * static_cast<double>(sorted.size()))) - 1;
     const std::uint64_t rolls = sorted[index];
-    if (rolls > detection_rolls_max)
+    if (rolls > rolls_max)
         return std::nullopt;
     return rolls;
 }
@@ -275,7 +276,8 @@ std::optional<std::uint64_t> quantile(std::span<const std::uint64_t> sorted, dou
 
 detection_estimate rolls_to_detection(const face_table& die_faces, const color_table& die_colors,
                                       const face_table& reference_faces,
-                                      const color_table& reference_colors, int tables_tested)
+                                      const color_table& reference_colors, int tables_tested,
+                                      detection_budget budget)
 {
     detection_estimate estimate;
     if (same_shares(die_faces, reference_faces) && same_shares(die_colors, reference_colors)) {
@@ -289,16 +291,16 @@ detection_estimate rolls_to_detection(const face_table& die_faces, const color_t
     seeded_random source(detection_seed);
 
     std::vector<std::uint64_t> noticed;
-    noticed.reserve(detection_runs);
+    noticed.reserve(static_cast<std::size_t>(budget.runs));
     const double log_level = std::log(does_not_match_level * std::max(tables_tested, 1));
     const auto noticed_by = [log_level](evidence_process& table) {
         return table.impossible() || (table.tested() && table.reaches(log_level));
     };
-    for (int run = 0; run < detection_runs; ++run) {
+    for (int run = 0; run < budget.runs; ++run) {
         evidence_process digit_evidence(reference_faces);
         evidence_process color_evidence(reference_colors);
         std::uint64_t rolls = 1;
-        for (; rolls <= detection_rolls_max; ++rolls) {
+        for (; rolls <= budget.rolls_max; ++rolls) {
             // Both tables take their draw before either is read: a die's roll is one
             // look at both.
             digit_evidence.add(weighted_draw(faces, source));
@@ -309,8 +311,8 @@ detection_estimate rolls_to_detection(const face_table& die_faces, const color_t
         noticed.push_back(rolls);
     }
     std::ranges::sort(noticed);
-    estimate.median = quantile(noticed, 0.5);
-    estimate.eightieth = quantile(noticed, 0.8);
+    estimate.median = quantile(noticed, 0.5, budget.rolls_max);
+    estimate.eightieth = quantile(noticed, 0.8, budget.rolls_max);
     return estimate;
 }
 

@@ -131,7 +131,7 @@ struct detection_estimate {
     // The die draws exactly the reference's shares: no number of rolls tells them apart.
     bool never = false;
     // Rolls by which half and 80 % of the simulated runs had noticed; nothing where
-    // that many runs had not noticed within detection_rolls_max rolls.
+    // that many runs had not noticed within the budget's rolls.
     std::optional<std::uint64_t> median;
     std::optional<std::uint64_t> eightieth;
 };
@@ -139,9 +139,17 @@ struct detection_estimate {
 inline constexpr int detection_runs = 200;
 inline constexpr std::uint64_t detection_rolls_max = 100'000;
 
-// Seeded: the same tables and number of tables tested always give the same estimate.
+// How much simulation an estimate may take: runs, each of at most rolls_max rolls.
+struct detection_budget {
+    int runs = detection_runs;
+    std::uint64_t rolls_max = detection_rolls_max;
+};
+
+// Seeded: the same tables, number of tables tested and budget always give the same
+// estimate.
 detection_estimate rolls_to_detection(const face_table& die_faces, const color_table& die_colors,
                                       const face_table& reference_faces,
-                                      const color_table& reference_colors, int tables_tested);
+                                      const color_table& reference_colors, int tables_tested,
+                                      detection_budget budget = {});
 
 } // namespace vexel

@@ -243,8 +243,11 @@ TEST(RollsToDetection, a_loaded_face_takes_hundreds_of_rolls_and_a_slight_one_mo
     EXPECT_EQ(rolls_to_detection(loaded, standard_colour, six_sided, standard_colour, 3).median,
               estimate.median);
 
+    // Within a small budget, which a slight loading outlasts: the window's budget would
+    // simulate twenty million rolls to say the same.
     const face_table slight{0, 51, 50, 50, 50, 50, 50, 0, 0, 0};
-    const auto slow = rolls_to_detection(slight, standard_colour, six_sided, standard_colour, 3);
+    const auto slow = rolls_to_detection(slight, standard_colour, six_sided, standard_colour, 3,
+                                         {.runs = 20, .rolls_max = 5000});
     EXPECT_FALSE(slow.never);
     EXPECT_FALSE(slow.median);
 }
