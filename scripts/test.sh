@@ -4,7 +4,8 @@
 
 # Checks the formatting rule (scripts/format.sh --check), builds everything and runs
 # every test twice: once as built for release, once under AddressSanitizer,
-# LeakSanitizer and UndefinedBehaviorSanitizer. Beside the first run, the
+# LeakSanitizer and UndefinedBehaviorSanitizer (all but main_window.screen_fit, see
+# below). Beside the first run, the
 # parameter-file reader is fuzzed for a minute (FUZZ_SECONDS to change that, 0 to
 # skip); its full log stays in build-fuzz/fuzz.log.
 #
@@ -46,7 +47,7 @@ skipped_list() {
   printf '  %s\n' "${skipped[@]}"
 }
 trap skipped_list EXIT
-suite() { # suite BUILD_DIR: runs its tests, then checks both guards and the skips
+suite() { # suite BUILD_DIR [CTEST OPTIONS...]: runs its tests, then checks both guards and the skips
   rm -rf "$outer_home"
   mkdir -p "$outer_home"
   local status=0 junit found
@@ -54,7 +55,7 @@ suite() { # suite BUILD_DIR: runs its tests, then checks both guards and the ski
   rm -f "$junit"
   env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_STATE_HOME -u XDG_CACHE_HOME \
     HOME="$outer_home" ctest --test-dir "$1" -j "$jobs" --output-on-failure --no-tests=error \
-    --output-junit "$junit" || status=$?
+    --output-junit "$junit" "${@:2}" || status=$?
   if ! found=$(/usr/bin/python3 scripts/lib/skipped_tests.py "$junit"); then
     echo "$1: cannot tell which tests were skipped: CTest wrote no readable $junit" >&2
     status=1
@@ -118,6 +119,11 @@ command_guard_check
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEXEL_SANITIZE=ON \
   -DVEXEL_BENCH=OFF "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g1" >/dev/null
 cmake --build build-sanitize -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 suite build-sanitize
+# Every test but one runs again under the sanitizers. main_window.screen_fit only
+# places windows under three window managers and weston, starting the program anew on
+# each of its screens, and runs no code that the other real-program tests do not run
+# under the sanitizers too; here it took a minute of the command's eight.
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 suite build-sanitize \
+  --exclude-regex '^main_window\.screen_fit$'
 
 [ "$formatted" -eq 1 ] || scripts/format.sh --check

@@ -245,6 +245,19 @@ bool counts_write(sqlite::statement_cache& statements, std::int64_t settings_id,
     return true;
 }
 
+// Adds counts, rolled between first and last, to settings' tally inside the caller's
+// transaction: the settings' id, or nothing when it could not be written.
+std::optional<std::int64_t> rolls_write(sqlite::statement_cache& statements,
+                                        const dice_settings& settings, const roll_counts& counts,
+                                        store_time first, store_time last)
+{
+    const bool rolled = counts.rolls() > 0;
+    const auto id = settings_row(statements, statistics_store::settings_key(settings),
+                                 rolled ? std::optional(first) : std::nullopt,
+                                 rolled ? std::optional(last) : std::nullopt);
+    return id && counts_write(statements, *id, counts) ? id : std::nullopt;
+}
+
 // The next number is read and taken under the write lock, so two programs never
 // take the same one.
 bool stop_write(sqlite3* db, std::int64_t settings_id, const roll& result, store_time at)
@@ -553,12 +566,8 @@ bool statistics_store::counts_add(const dice_settings& settings, const roll_coun
                                   store_time first, store_time last)
 {
     sqlite::transaction change(db_);
-    const bool rolled = counts.rolls() > 0;
-    const auto id = change.began() ? settings_row(*statements_, settings_key(settings),
-                                                  rolled ? std::optional(first) : std::nullopt,
-                                                  rolled ? std::optional(last) : std::nullopt)
-                                   : std::nullopt;
-    return id && counts_write(*statements_, *id, counts) && change.commit();
+    return change.began() && rolls_write(*statements_, settings, counts, first, last) &&
+           change.commit();
 }
 
 bool statistics_store::stop_add(const dice_settings& settings, const roll_counts& counts,
@@ -566,13 +575,9 @@ bool statistics_store::stop_add(const dice_settings& settings, const roll_counts
                                 store_time at)
 {
     sqlite::transaction change(db_);
-    const bool rolled = counts.rolls() > 0;
-    const auto id = change.began() ? settings_row(*statements_, settings_key(settings),
-                                                  rolled ? std::optional(first) : std::nullopt,
-                                                  rolled ? std::optional(last) : std::nullopt)
-                                   : std::nullopt;
-    return id && counts_write(*statements_, *id, counts) && stop_write(db_, *id, result, at) &&
-           change.commit();
+    const auto id =
+        change.began() ? rolls_write(*statements_, settings, counts, first, last) : std::nullopt;
+    return id && stop_write(db_, *id, result, at) && change.commit();
 }
 
 bool statistics_store::reset(const dice_settings& settings)

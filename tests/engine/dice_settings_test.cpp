@@ -2,19 +2,12 @@
 // SPDX-License-Identifier: MIT
 
 #include "dice_settings.h"
+#include "weight_tables.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 
 using namespace vexel;
-
-namespace
-{
-
-constexpr face_table ordinary_die{0, 50, 50, 50, 50, 50, 50, 0, 0, 0};
-constexpr color_table standard_colour{50, 0, 0, 0, 0, 0, 0, 0};
-
-} // namespace
 
 TEST(DiceSettings, standard_settings_are_three_ordinary_dice_on_the_standard_colour)
 {
@@ -22,7 +15,7 @@ TEST(DiceSettings, standard_settings_are_three_ordinary_dice_on_the_standard_col
     EXPECT_EQ(settings.dice_count(), 3);
     EXPECT_EQ(settings.interval_ms(), 50);
     for (int d = 1; d <= dice_max; ++d) {
-        EXPECT_EQ(settings.face_weights(d), ordinary_die);
+        EXPECT_EQ(settings.face_weights(d), six_sided);
         EXPECT_EQ(settings.color_weights(d), standard_colour);
         EXPECT_EQ(
             settings.faces(d).cumulative,
@@ -49,8 +42,8 @@ TEST_P(TableSet, running_total_follows_the_weights_of_that_die_alone)
     ASSERT_TRUE(settings.face_weights_set(2, c.faces));
     EXPECT_EQ(settings.face_weights(2), c.faces);
     EXPECT_EQ(settings.faces(2).cumulative, c.running);
-    EXPECT_EQ(settings.face_weights(1), ordinary_die);
-    EXPECT_EQ(settings.face_weights(3), ordinary_die);
+    EXPECT_EQ(settings.face_weights(1), six_sided);
+    EXPECT_EQ(settings.face_weights(3), six_sided);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,14 +99,14 @@ INSTANTIATE_TEST_SUITE_P(
                      [](dice_settings& s) {
                          return s.color_weights_set(1, {50, -1, 0, 0, 0, 0, 0, 0});
                      }},
-        refusal_case{"die_0", [](dice_settings& s) { return s.face_weights_set(0, ordinary_die); }},
+        refusal_case{"die_0", [](dice_settings& s) { return s.face_weights_set(0, six_sided); }},
         refusal_case{"die_4",
                      [](dice_settings& s) { return s.color_weights_set(4, standard_colour); }}),
     [](const testing::TestParamInfo<refusal_case>& info) { return std::string(info.param.name); });
 
 TEST(DiceSettings, make_takes_raw_numbers_only_when_all_keep_the_limits)
 {
-    const std::array<face_table, dice_max> faces{ordinary_die, ordinary_die,
+    const std::array<face_table, dice_max> faces{six_sided, six_sided,
                                                  face_table{0, 0, 0, 0, 0, 0, 0, 1, 0, 0}};
     std::array<color_table, dice_max> colors{standard_colour, standard_colour, standard_colour};
     const auto made = dice_settings::make(1, 75, faces, colors);

@@ -5,6 +5,7 @@
 #include "named_case.h"
 #include "random_source.h"
 #include "statistics.h"
+#include "weight_tables.h"
 
 #include <cmath>
 #include <functional>
@@ -15,9 +16,6 @@ using namespace vexel;
 
 namespace
 {
-
-constexpr face_table six_sided{0, 50, 50, 50, 50, 50, 50, 0, 0, 0};
-constexpr color_table standard_colour{50, 0, 0, 0, 0, 0, 0, 0};
 
 // The reference values are the mixture's likelihood ratio built draw by draw, in exact
 // fractions, from the Dirichlet-multinomial's predictive rule (the next draw is row i

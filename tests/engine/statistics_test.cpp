@@ -4,6 +4,7 @@
 #include "dice_roll.h"
 #include "named_case.h"
 #include "statistics.h"
+#include "weight_tables.h"
 
 #include <algorithm>
 #include <array>
@@ -17,9 +18,6 @@ using namespace vexel;
 
 namespace
 {
-
-constexpr face_table six_sided{0, 50, 50, 50, 50, 50, 50, 0, 0, 0};
-constexpr color_table standard_colour{50, 0, 0, 0, 0, 0, 0, 0};
 
 // The reference figures come from mpmath (40 digits), with the
 // statistic summed exactly in fractions and the rows of weight 0 dropped:
