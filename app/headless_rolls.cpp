@@ -7,10 +7,8 @@
 #include "headless_run.h"
 #include "random_source.h"
 #include "roll_csv.h"
-#include "roll_json.h"
 #include "roll_output.h"
 #include "roll_progress.h"
-#include "roll_summary.h"
 #include "statistics.h"
 
 #include <algorithm>
@@ -58,10 +56,7 @@ void statistics_write(const vexel::dice_settings& settings, const RollReference&
         settings, counts, against.settings,
         format == RollFormat::json ? vexel::fixed_sample_test::omit
                                    : vexel::fixed_sample_test::include);
-    if (format == RollFormat::json)
-        output.append(roll_json(report, seed, against.key));
-    else
-        output.append(RollSummary::text(report, against.phrase).toLocal8Bit().toStdString());
+    HeadlessRun::statistics_append(output, report, format, against, seed);
 }
 
 } // namespace

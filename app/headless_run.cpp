@@ -6,6 +6,8 @@
 #include "file_error_text.h"
 #include "parameter_file.h"
 #include "program_language.h"
+#include "roll_json.h"
+#include "roll_summary.h"
 #include "statistics_words.h"
 
 #include <QFile>
@@ -71,6 +73,16 @@ RollOutput HeadlessRun::output_open() const
 {
     std::signal(SIGPIPE, SIG_IGN);
     return RollOutput(STDOUT_FILENO);
+}
+
+void HeadlessRun::statistics_append(RollOutput& output, const vexel::statistics_report& report,
+                                    RollFormat format, const RollReference& reference,
+                                    std::optional<std::uint64_t> seed)
+{
+    if (format == RollFormat::json)
+        output.append(roll_json(report, seed, reference.key));
+    else
+        output.append(RollSummary::text(report, reference.phrase).toLocal8Bit().toStdString());
 }
 
 int HeadlessRun::output_close(RollOutput& output) const

@@ -6,6 +6,7 @@
 #include "command_line.h"
 #include "dice_settings.h"
 #include "roll_output.h"
+#include "statistics.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -43,6 +44,11 @@ class HeadlessRun
                      RollReference& reference) const;
     // Standard output, with a reader that has gone seen as EPIPE rather than a signal.
     RollOutput output_open() const;
+    // report as the summary in the language in force or as JSON (format), naming
+    // reference, and seed in the JSON (null where the counts are not one seeded run).
+    static void statistics_append(RollOutput& output, const vexel::statistics_report& report,
+                                  RollFormat format, const RollReference& reference,
+                                  std::optional<std::uint64_t> seed);
     // Writes out what output holds: 0, or failure_status, said, when it could not.
     int output_close(RollOutput& output) const;
 

@@ -4,9 +4,7 @@
 #include "kept_statistics.h"
 
 #include "headless_run.h"
-#include "roll_json.h"
 #include "roll_output.h"
-#include "roll_summary.h"
 #include "roll_tally.h"
 #include "statistics_csv.h"
 #include "statistics_store.h"
@@ -67,10 +65,7 @@ int KeptStatistics::run(char* argv[], const CommandLine& line)
     } else {
         const vexel::statistics_report report = vexel::statistics_report_make(
             settings, tally.counts(), against.settings, vexel::fixed_sample_test::omit);
-        if (line.format() == RollFormat::json)
-            output.append(roll_json(report, std::nullopt, against.key));
-        else
-            output.append(RollSummary::text(report, against.phrase).toLocal8Bit().toStdString());
+        HeadlessRun::statistics_append(output, report, line.format(), against, std::nullopt);
     }
     return run.output_close(output);
 }

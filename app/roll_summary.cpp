@@ -15,13 +15,10 @@ namespace
 constexpr int label_width = 8;
 constexpr int column_width = 12;
 
-QString percent(double share, bool sign = false)
+// Shares only: a difference is in points (StatisticsWords::points).
+QString percent(double share)
 {
-    QString digits = QString::number(share * 100.0, 'f', 2);
-    // A difference too small to show is none, not a negative one.
-    if (digits == QLatin1String("-0.00"))
-        digits = QStringLiteral("0.00");
-    return (sign && share >= 0.0 ? QStringLiteral("+") : QString()) + digits + QLatin1Char('%');
+    return QString::number(share * 100.0, 'f', 2) + QLatin1Char('%');
 }
 
 // How many terminal columns text takes: Japanese letters take two.

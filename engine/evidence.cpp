@@ -86,10 +86,11 @@ std::string_view verdict_key(evidence_verdict verdict)
     return {};
 }
 
-double log_evidence(std::span<const std::int16_t> reference_weights,
-                    std::span<const std::uint64_t> counts)
+namespace
 {
-    const reference_rows rows = rows_split(reference_weights, counts);
+
+double log_evidence_of(const reference_rows& rows)
+{
     if (rows.shares.size() < 2 || rows.draws == 0)
         return 0.0;
     const auto n = static_cast<double>(rows.draws);
@@ -110,6 +111,32 @@ double log_evidence(std::span<const std::int16_t> reference_weights,
     return log_mean_exp(logs);
 }
 
+evidence_verdict verdict_from(bool impossible, std::uint64_t draws, int tested_rows, double log_e,
+                              int tables_tested)
+{
+    if (impossible)
+        return evidence_verdict::impossible_draw;
+    if (draws == 0)
+        return evidence_verdict::no_rolls;
+    if (tested_rows < 2)
+        return evidence_verdict::nothing_to_test;
+    // Compared as logs: the evidence itself may be too large for a double.
+    const double log_corrected = log_e - std::log(std::max(tables_tested, 1));
+    if (log_corrected >= std::log(does_not_match_level))
+        return evidence_verdict::does_not_match;
+    if (log_corrected >= std::log(some_evidence_level))
+        return evidence_verdict::some_evidence;
+    return evidence_verdict::no_clear_difference;
+}
+
+} // namespace
+
+double log_evidence(std::span<const std::int16_t> reference_weights,
+                    std::span<const std::uint64_t> counts)
+{
+    return log_evidence_of(rows_split(reference_weights, counts));
+}
+
 table_evidence evidence_of(std::span<const std::int16_t> reference_weights,
                            std::span<const std::uint64_t> counts)
 {
@@ -119,7 +146,7 @@ table_evidence evidence_of(std::span<const std::int16_t> reference_weights,
         evidence.draws += c;
     evidence.tested_rows = static_cast<int>(rows.shares.size());
     evidence.impossible_rows = rows.impossible_rows;
-    evidence.log_e = log_evidence(reference_weights, counts);
+    evidence.log_e = log_evidence_of(rows);
     return evidence;
 }
 
@@ -133,19 +160,8 @@ double corrected_evidence(const table_evidence& evidence, int tables_tested)
 
 evidence_verdict verdict_of(const table_evidence& evidence, int tables_tested)
 {
-    if (!evidence.impossible_rows.empty())
-        return evidence_verdict::impossible_draw;
-    if (evidence.draws == 0)
-        return evidence_verdict::no_rolls;
-    if (!evidence.tested())
-        return evidence_verdict::nothing_to_test;
-    // Compared as logs: the evidence itself may be too large for a double.
-    const double log_corrected = evidence.log_e - std::log(std::max(tables_tested, 1));
-    if (log_corrected >= std::log(does_not_match_level))
-        return evidence_verdict::does_not_match;
-    if (log_corrected >= std::log(some_evidence_level))
-        return evidence_verdict::some_evidence;
-    return evidence_verdict::no_clear_difference;
+    return verdict_from(!evidence.impossible_rows.empty(), evidence.draws, evidence.tested_rows,
+                        evidence.log_e, tables_tested);
 }
 
 evidence_process::evidence_process(std::span<const std::int16_t> reference_weights)
@@ -231,13 +247,7 @@ bool evidence_process::reaches(double log_level)
 
 evidence_verdict evidence_process::verdict(int tables_tested) const
 {
-    table_evidence evidence;
-    evidence.draws = draws_;
-    evidence.tested_rows = rows_;
-    evidence.log_e = log_e();
-    if (impossible_)
-        evidence.impossible_rows.push_back(-1);
-    return verdict_of(evidence, tables_tested);
+    return verdict_from(impossible_, draws_, rows_, log_e(), tables_tested);
 }
 
 namespace

@@ -9,7 +9,7 @@
 #include "die_colors.h"
 #include "field_colors.h"
 #include "file_chooser.h"
-#include "file_error_text.h"
+#include "file_failure_box.h"
 #include "help_viewer.h"
 #include "layout_font.h"
 #include "owned_window.h"
@@ -389,8 +389,8 @@ std::optional<vexel::file_error> MainWindow::settings_file_take(const QString& p
 
 void MainWindow::load_failure_report(const QString& path, const vexel::file_error& error)
 {
-    failure_report(tr("設定呼出", "warning box title"), tr("設定ファイルを読み込めませんでした。"),
-                   path, error);
+    file_failure_show(this, tr("設定呼出", "warning box title"),
+                      tr("設定ファイルを読み込めませんでした。"), path, error);
 }
 
 void MainWindow::settings_save()
@@ -403,20 +403,8 @@ void MainWindow::settings_save()
         recent_folder::remember(*path);
     program_folder_enter();
     if (error)
-        failure_report(tr("設定保存", "warning box title"),
-                       tr("設定ファイルを保存できませんでした。"), *path, *error);
-}
-
-void MainWindow::failure_report(const QString& command, const QString& what, const QString& path,
-                                const vexel::file_error& error)
-{
-    QMessageBox box(QMessageBox::Warning, command, file_error_message(what, path, error),
-                    QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("file_failure"));
-    box.setFont(dialog_font());
-    if (!error.detail.empty())
-        box.setDetailedText(QString::fromStdString(error.detail));
-    box.exec();
+        file_failure_show(this, tr("設定保存", "warning box title"),
+                          tr("設定ファイルを保存できませんでした。"), *path, *error);
 }
 
 void MainWindow::help_show()

@@ -127,8 +127,6 @@ class MainWindow : public QMainWindow
     // of a failure, which its callers report.
     std::optional<vexel::file_error> settings_file_take(const QString& path);
     void load_failure_report(const QString& path, const vexel::file_error& error);
-    void failure_report(const QString& command, const QString& what, const QString& path,
-                        const vexel::file_error& error);
     std::optional<QString> droppable_file(const QDropEvent& event) const;
     // Each die's accessible name is its digit, made true again when the dice stop.
     void dice_names_update();

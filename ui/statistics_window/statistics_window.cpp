@@ -6,7 +6,7 @@
 #include "app_icon.h"
 #include "dialog_file_chooser.h"
 #include "die_colors.h"
-#include "file_error_text.h"
+#include "file_failure_box.h"
 #include "file_replace.h"
 #include "layout_font.h"
 #include "parameter_file.h"
@@ -106,19 +106,6 @@ class LabelHolder : public QWidget
   private:
     QLabel* label_;
 };
-
-// The warning of a file that could not be read or written: what failed, the file and why.
-void file_failure_show(QWidget* owner, const QString& title, const QString& headline,
-                       const QString& path, const vexel::file_error& error)
-{
-    QMessageBox box(QMessageBox::Warning, title, file_error_message(headline, path, error),
-                    QMessageBox::Ok, owner);
-    box.setObjectName(QStringLiteral("file_failure"));
-    box.setFont(dialog_font());
-    if (!error.detail.empty())
-        box.setDetailedText(QString::fromStdString(error.detail));
-    box.exec();
-}
 
 QTableWidget* table_make(QWidget* parent, const QStringList& headers, const QString& name)
 {
