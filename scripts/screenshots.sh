@@ -64,8 +64,9 @@ source scripts/lib/processes.sh
 source scripts/lib/xvfb.sh
 source scripts/lib/windows.sh
 cleanup_on_exit --work
-# The program keeps its statistics, here in this run's folder rather than the user's.
-export XDG_DATA_HOME=$work/data
+# The program keeps its statistics, and remembers the folder of the settings file it
+# loads, here in this run's folder rather than the user's.
+export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work
 # A display of our own, on a free number.
 xvfb_session $((1024 * scale))x$((768 * scale))x24 || exit 1
 if [ "$scheme" = darker ]; then
