@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "command_line.h"
+#include "app/command_line.h"
 
-#include "program_language.h"
-#include "version_window.h"
+#include "ui/toolkit/texts/program_language.h"
+#include "ui/toolkit/texts/version_text.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -108,7 +108,7 @@ CommandLine::CommandLine(const QStringList& arguments, const QString& current_fo
     if (!parser.parse(arguments)) {
         usage_error(parser.errorText());
     } else if (parser.isSet(QStringLiteral("version"))) {
-        output_ = VersionWindow::name_and_version() + QLatin1Char('\n');
+        output_ = program_name_and_version() + QLatin1Char('\n');
         exit_status_ = 0;
     } else if (parser.isSet(QStringLiteral("help"))) {
         output_ = parser.helpText();

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "statistics.h"
+#include "engine/statistics.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -22,7 +22,7 @@ enum class RollFormat { csv, summary, json };
 //   vexel --rolls N [--seed S] [--against standard|REFERENCE] [--format csv|summary|json] [FILE]
 //   vexel --statistics [--against standard|REFERENCE] [--format summary|csv|json] [FILE]
 // with -h/--help and -v/--version, read by QCommandLineParser's rules. FILE is a
-// parameter file to load once the main window has started up; a relative name
+// settings file to load once the main window has started up; a relative name
 // means the folder the program was started from. N (1 to 8, fractions allowed)
 // shows every window N times as large. --rolls rolls N times with no window at all
 // and prints the rolls (csv) or their statistics (summary, json), read against the

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "display_check.h"
+#include "app/display_check.h"
 
-#include "program_language.h"
+#include "ui/toolkit/texts/program_language.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

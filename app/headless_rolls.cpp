@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "headless_rolls.h"
+#include "app/headless_rolls.h"
 
-#include "dice_roll.h"
-#include "headless_run.h"
-#include "random_source.h"
-#include "roll_csv.h"
-#include "roll_output.h"
-#include "roll_progress.h"
-#include "statistics.h"
+#include "app/headless_run.h"
+#include "app/roll_csv.h"
+#include "app/roll_output.h"
+#include "app/roll_progress.h"
+#include "engine/dice_roll.h"
+#include "engine/random_source.h"
+#include "engine/statistics.h"
 
 #include <algorithm>
 

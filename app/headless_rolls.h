@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "command_line.h"
+#include "app/command_line.h"
 
 #include <QCoreApplication>
 

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "headless_run.h"
+#include "app/headless_run.h"
 
-#include "file_error_text.h"
-#include "parameter_file.h"
-#include "program_language.h"
-#include "roll_json.h"
-#include "roll_summary.h"
-#include "statistics_words.h"
+#include "app/roll_json.h"
+#include "app/roll_summary.h"
+#include "engine/settings_file.h"
+#include "ui/toolkit/texts/file_error_text.h"
+#include "ui/toolkit/texts/program_language.h"
+#include "ui/toolkit/texts/statistics_words.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -31,14 +31,12 @@ void HeadlessRun::error_print(const QString& message) const
 
 bool HeadlessRun::settings_load(const QString& path, vexel::dice_settings& settings) const
 {
-    const std::optional<vexel::file_error> error = vexel::parameter_load(
+    const std::optional<vexel::file_error> error = vexel::settings_file_load(
         std::filesystem::path(QFile::encodeName(path).toStdString()), settings);
     if (!error)
         return true;
     // The load warning's own words, as the window shows them.
-    QString message = file_error_message(
-        QCoreApplication::translate("MainWindow", "設定ファイルを読み込めませんでした。"), path,
-        *error);
+    QString message = file_error_message(settings_load_failed_headline(), path, *error);
     if (!error->detail.empty())
         message += QLatin1Char('\n') + QString::fromStdString(error->detail);
     error_print(message);

@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "command_line.h"
-#include "dice_settings.h"
-#include "roll_output.h"
-#include "statistics.h"
+#include "app/command_line.h"
+#include "app/roll_output.h"
+#include "engine/dice_settings.h"
+#include "engine/statistics.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "kept_statistics.h"
+#include "app/kept_statistics.h"
 
-#include "headless_run.h"
-#include "roll_output.h"
-#include "roll_tally.h"
-#include "statistics_csv.h"
-#include "statistics_store.h"
+#include "app/headless_run.h"
+#include "app/roll_output.h"
+#include "store/statistics_store.h"
+#include "tally/roll_tally.h"
+#include "tally/statistics_csv.h"
 
 #include <QFile>
 

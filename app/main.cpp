@@ -1,17 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "command_line.h"
-#include "display_check.h"
-#include "display_scale.h"
-#include "font_config_preload.h"
-#include "headless_rolls.h"
-#include "kept_statistics.h"
-#include "layout_font.h"
-#include "main_window.h"
-#include "program_language.h"
-#include "statistics_store.h"
-#include "window_place.h"
+#include "app/command_line.h"
+#include "app/display_check.h"
+#include "app/headless_rolls.h"
+#include "app/kept_statistics.h"
+#include "store/statistics_store.h"
+#include "ui/main_window/main_window.h"
+#include "ui/toolkit/language/font_config_preload.h"
+#include "ui/toolkit/language/layout_font.h"
+#include "ui/toolkit/look/display_scale.h"
+#include "ui/toolkit/texts/program_language.h"
+#include "ui/toolkit/windows/window_place.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "roll_csv.h"
+#include "app/roll_csv.h"
 
 RollCsv::RollCsv(int dice_count) : dice_count_(dice_count)
 {

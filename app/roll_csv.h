@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "dice_roll.h"
-#include "roll_output.h"
+#include "app/roll_output.h"
+#include "engine/dice_roll.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "roll_output.h"
+#include "app/roll_output.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "roll_progress.h"
+#include "app/roll_progress.h"
 
 #include <QString>
 #include <cstdio>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "roll_summary.h"
+#include "app/roll_summary.h"
 
-#include "statistics_words.h"
+#include "ui/toolkit/texts/statistics_words.h"
 
 #include <QStringList>
 #include <algorithm>

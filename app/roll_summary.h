@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "statistics.h"
+#include "engine/statistics.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -16,7 +16,7 @@
 #   bench_settings_dialog          opening the settings dialog against the least
 #                                  program's start-up
 #   bench_engine                   dice_roll of three dice against six raw draws,
-#                                  and the time to load a parameter file
+#                                  and the time to load a settings file
 #   churn                          memory after opening and closing the settings
 #                                  dialog and the version window 300 times
 #   bench/main_window/a11y_events.sh  with Orca running, the AT-SPI events the
@@ -127,7 +127,7 @@ ticks=$(awk '$1 == "vexel" && NF == 3 { print $2 }' "$work/startup" | xargs)
 first=$(ratio_after "$work/dialog" "settings dialog, first opening")
 later=$(ratio_after "$work/dialog" "settings dialog, later openings")
 roll=$(sed -n 's/^dice_roll of three dice \/ six raw draws[^:]*: \([0-9.]*\)x.*/\1/p' "$work/engine")
-load=$(sed -n 's/^parameter_load of a valid file: \([0-9.]*\) us.*/\1/p' "$work/engine")
+load=$(sed -n 's/^settings_file_load of a valid file: \([0-9.]*\) us.*/\1/p' "$work/engine")
 churn=$(sed -n 's/^churn growth after warm-up: \(-\?[0-9]*\) kB.*/\1/p' "$work/churn")
 # "AT-SPI events while rolling: N in S s, R per second", and Orca's "..., R ms per second".
 # None is a fine count, but only when the dice were seen to roll while it was taken.
@@ -169,7 +169,7 @@ fi
 ratio_row "settings dialog first opening / least start-up" "$first" "$GOAL_DIALOG_OPENING"
 ratio_row "settings dialog later openings / least start-up" "$later" "$GOAL_DIALOG_OPENING"
 ratio_row "dice_roll of three dice / six raw draws" "$roll" "$GOAL_ROLL_DRAWS"
-shown_row "parameter_load of a valid file" "$load" " us"
+shown_row "settings_file_load of a valid file" "$load" " us"
 # Memory may come back below its level: any number is a figure here.
 if [ -z "$churn" ]; then
   row "churn: memory growth over 300 open/close cycles" "not measured" "<= $GOAL_CHURN_KB kB" FAIL

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "dice_settings.h"
-#include "random_source.h"
+#include "engine/dice_settings.h"
+#include "engine/random_source.h"
 
 namespace vexel
 {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "dice_settings.h"
+#include "engine/dice_settings.h"
 
 #include <algorithm>
 

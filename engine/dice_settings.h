@@ -9,7 +9,7 @@
 // Windows read and write the settings and paint rolls; nothing here knows a widget
 // exists, so the whole engine builds and is tested with the standard library alone.
 
-#include "random_source.h"
+#include "engine/random_source.h"
 
 #include <array>
 #include <cstdint>
@@ -68,10 +68,8 @@ inline constexpr int standard_dice_count = 3;
 inline constexpr int standard_interval_ms = 50;
 
 // Colours by palette index; 0 is the standard colour, the window's own, so it is the
-// display's to choose. These are the Japanese names, which the windows translate; the
-// keys are the stable ASCII names that exported and printed rolls use.
-inline constexpr std::array<std::string_view, color_count> color_names = {
-    "標準色", "赤", "黄", "緑", "水色", "青", "赤紫", "白"};
+// display's to choose. The keys are the stable ASCII names that exported and printed
+// rolls use; what the user reads is the display's to say.
 inline constexpr std::array<std::string_view, color_count> color_keys = {
     "standard", "red", "yellow", "green", "cyan", "blue", "magenta", "white"};
 

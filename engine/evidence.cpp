@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "evidence.h"
+#include "engine/evidence.h"
 
-#include "dice_roll.h"
-#include "random_source.h"
+#include "engine/dice_roll.h"
+#include "engine/random_source.h"
 
 #include <algorithm>
 #include <array>

@@ -19,7 +19,7 @@
 // tables tested (Bonferroni), so the chance that any of them ever crosses a level stays
 // within that level's alpha too.
 
-#include "dice_settings.h"
+#include "engine/dice_settings.h"
 
 #include <cstdint>
 #include <optional>

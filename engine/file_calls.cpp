@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "file_calls.h"
+#include "engine/file_calls.h"
 
 #include <cstdio>
 #include <fcntl.h>

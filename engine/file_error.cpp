@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "file_error.h"
+#include "engine/file_error.h"
 
 #include <cerrno>
 #include <system_error>

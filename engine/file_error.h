@@ -10,7 +10,7 @@
 namespace vexel
 {
 
-// What went wrong with a file: the parameter file's reader and writer and the file
+// What went wrong with a file: the settings file's reader and writer and the file
 // replacement under the writer all report it this way, and the windows turn it into
 // the words the user reads.
 enum class file_problem {

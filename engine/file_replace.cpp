@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "file_replace.h"
+#include "engine/file_replace.h"
 
-#include "save_target.h"
+#include "engine/save_target.h"
 
 #include <cerrno>
 #include <chrono>

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "file_calls.h"
-#include "file_error.h"
+#include "engine/file_calls.h"
+#include "engine/file_error.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "random_source.h"
+#include "engine/random_source.h"
 
 #include <chrono>
 

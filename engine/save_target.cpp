@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "save_target.h"
+#include "engine/save_target.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "statistics.h"
+#include "engine/statistics.h"
 
-#include "random_source.h"
+#include "engine/random_source.h"
 
 #include <algorithm>
 #include <cmath>

@@ -12,9 +12,9 @@
 // than 5 draws), Holm-corrected over the tables shown at once. Everything a statistics
 // window or the command line prints is worked out here; they only format.
 
-#include "dice_roll.h"
-#include "dice_settings.h"
-#include "evidence.h"
+#include "engine/dice_roll.h"
+#include "engine/dice_settings.h"
+#include "engine/evidence.h"
 
 #include <array>
 #include <cstdint>

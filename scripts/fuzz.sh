@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Vexel developers
 # SPDX-License-Identifier: MIT
 
-# Fuzzes the parameter-file reader for a bounded time: scripts/fuzz.sh [seconds]
+# Fuzzes the settings-file reader for a bounded time: scripts/fuzz.sh [seconds]
 # (60 by default). Builds the fuzzer with clang (libFuzzer with AddressSanitizer and
 # UndefinedBehaviorSanitizer) in build-fuzz/, starts from the seed files in
 # tests/fuzz/corpus/ and keeps what it learns in build-fuzz/corpus/, so the committed
@@ -31,7 +31,7 @@ step "configuring the fuzzer" cmake -S tests/fuzz -B "$build" -G Ninja \
 step "building the fuzzer" cmake --build "$build" -j "$(nproc)"
 mkdir -p "$build/corpus" "$build/artifacts"
 
-"$build/parameter_load_fuzzer" \
+"$build/settings_load_fuzzer" \
   -max_total_time="$seconds" -max_len=4096 -timeout=10 -print_final_stats=1 \
-  -dict=tests/fuzz/parameter_file.dict -artifact_prefix="$build/artifacts/" \
+  -dict=tests/fuzz/settings_file.dict -artifact_prefix="$build/artifacts/" \
   "$build/corpus" tests/fuzz/corpus

@@ -6,7 +6,7 @@
 # every test twice: once as built for release, once under AddressSanitizer,
 # LeakSanitizer and UndefinedBehaviorSanitizer (all but main_window.screen_fit, see
 # below). Beside the first run, the
-# parameter-file reader is fuzzed for a minute (FUZZ_SECONDS to change that, 0 to
+# settings-file reader is fuzzed for a minute (FUZZ_SECONDS to change that, 0 to
 # skip); its full log stays in build-fuzz/fuzz.log.
 #
 # A C++ file out of format fails the command, listing the files first and again at

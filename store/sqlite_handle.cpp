@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "sqlite_handle.h"
+#include "store/sqlite_handle.h"
 
 namespace vexel::sqlite
 {

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "statistics_store.h"
+#include "store/statistics_store.h"
 
-#include "sqlite_handle.h"
-#include "store_file.h"
+#include "store/sqlite_handle.h"
+#include "store/store_file.h"
 
 #include <algorithm>
 #include <array>

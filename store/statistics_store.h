@@ -11,9 +11,9 @@
 // than fail. Standard C++ and sqlite3 only; no display text: whoever shows a problem
 // words it.
 
-#include "dice_roll.h"
-#include "dice_settings.h"
-#include "statistics.h"
+#include "engine/dice_roll.h"
+#include "engine/dice_settings.h"
+#include "engine/statistics.h"
 
 #include <cstdint>
 #include <filesystem>

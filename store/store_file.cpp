@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "store_file.h"
+#include "store/store_file.h"
 
 #include <algorithm>
 #include <array>

@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "dice_roll.h"
-#include "dice_settings.h"
-#include "statistics.h"
-#include "statistics_store.h"
+#include "engine/dice_roll.h"
+#include "engine/dice_settings.h"
+#include "engine/statistics.h"
+#include "store/statistics_store.h"
 
 #include <QDateTime>
 #include <cstdint>

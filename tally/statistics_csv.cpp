@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "statistics_csv.h"
+#include "tally/statistics_csv.h"
 
-#include "roll_tally.h"
-#include "statistics.h"
+#include "engine/statistics.h"
+#include "tally/roll_tally.h"
 
 #include <QString>
 #include <span>

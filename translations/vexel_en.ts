@@ -175,6 +175,10 @@ Try &apos;%1 --help&apos; for more information.
 File: %2
 Reason: %3</translation>
     </message>
+    <message>
+        <source>設定ファイルを読み込めませんでした。</source>
+        <translation>The settings file could not be loaded.</translation>
+    </message>
 </context>
 <context>
     <name>HeadlessRun</name>
@@ -276,10 +280,6 @@ Reason: %3</translation>
         <source>設定呼出</source>
         <comment>warning box title</comment>
         <translation>Load Settings</translation>
-    </message>
-    <message>
-        <source>設定ファイルを読み込めませんでした。</source>
-        <translation>The settings file could not be loaded.</translation>
     </message>
     <message>
         <source>設定保存</source>

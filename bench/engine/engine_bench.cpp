@@ -3,10 +3,10 @@
 
 // The roll runs on every tick and loading runs on a click; both should cost next to
 // nothing beside what they cannot avoid: the random values and the file system.
-#include "dice_roll.h"
-#include "parameter_file.h"
-#include "random_source.h"
-#include "ratio_reporter.h"
+#include "bench/engine/ratio_reporter.h"
+#include "engine/dice_roll.h"
+#include "engine/random_source.h"
+#include "engine/settings_file.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -52,21 +52,21 @@ void raw_draws_six(benchmark::State& bench)
 }
 BENCHMARK(raw_draws_six)->Apply(repeated);
 
-void parameter_load_valid(benchmark::State& bench)
+void settings_file_load_valid(benchmark::State& bench)
 {
     const auto path = std::filesystem::temp_directory_path() /
                       ("vexel-bench-" + std::to_string(::getpid()) + ".pmr");
-    if (vexel::parameter_save(path, vexel::dice_settings{})) {
+    if (vexel::settings_file_save(path, vexel::dice_settings{})) {
         bench.SkipWithError("cannot write the file to load");
         return;
     }
     vexel::dice_settings settings;
     for (auto _ : bench)
-        if (vexel::parameter_load(path, settings))
+        if (vexel::settings_file_load(path, settings))
             bench.SkipWithError("the file did not load");
     std::filesystem::remove(path);
 }
-BENCHMARK(parameter_load_valid)->Apply(repeated);
+BENCHMARK(settings_file_load_valid)->Apply(repeated);
 
 } // namespace
 
@@ -82,7 +82,7 @@ int main(int argc, char** argv)
     // A benchmark that did not run leaves no time, and no ratio is made of that.
     const double roll = reporter.nanoseconds("dice_roll_three");
     const double raw = reporter.nanoseconds("raw_draws_six");
-    const double load = reporter.nanoseconds("parameter_load_valid");
+    const double load = reporter.nanoseconds("settings_file_load_valid");
     int status = 0;
     if (roll > 0 && raw > 0) {
         constexpr double goal = GOAL_ROLL_DRAWS;
@@ -96,10 +96,11 @@ int main(int argc, char** argv)
         status = 1;
     }
     if (load > 0) {
-        std::printf("parameter_load of a valid file: %.1f us\n", load / 1000.0);
+        std::printf("settings_file_load of a valid file: %.1f us\n", load / 1000.0);
     } else {
-        std::printf("not measured: parameter_load of a valid file: parameter_load_valid gave no "
-                    "time\n");
+        std::printf(
+            "not measured: settings_file_load of a valid file: settings_file_load_valid gave no "
+            "time\n");
         status = 1;
     }
     return status;

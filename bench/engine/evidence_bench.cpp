@@ -23,11 +23,11 @@
 // Every run has a seed of its own, fixed here, so the figures are the same on every
 // machine for a given number of runs. Exits 1 when a goal is not met or a figure could
 // not be measured, 2 on a bad argument.
-#include "dice_roll.h"
-#include "dice_settings.h"
-#include "evidence.h"
-#include "random_source.h"
-#include "statistics.h"
+#include "engine/dice_roll.h"
+#include "engine/dice_settings.h"
+#include "engine/evidence.h"
+#include "engine/random_source.h"
+#include "engine/statistics.h"
 
 #include <algorithm>
 #include <chrono>

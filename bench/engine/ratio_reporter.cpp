@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "ratio_reporter.h"
+#include "bench/engine/ratio_reporter.h"
 
 namespace
 {

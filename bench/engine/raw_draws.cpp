@@ -13,9 +13,9 @@
 //                                  dice_roll_each: the CSV run less its formatting
 // Prints a checksum of what it drew, so the compiler cannot drop the work, and the
 // number of draws, so the caller sees that it did it.
-#include "dice_roll.h"
-#include "dice_settings.h"
-#include "random_source.h"
+#include "engine/dice_roll.h"
+#include "engine/dice_settings.h"
+#include "engine/random_source.h"
 
 #include <cstdint>
 #include <cstdio>

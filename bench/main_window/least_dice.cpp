@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "least_window.h"
+#include "bench/main_window/least_window.h"
 
 #include <QApplication>
 

@@ -5,10 +5,10 @@
 // for the least window of the same shape, alternately, on whatever display the
 // environment names. Prints one line per run: "<program> <ticks> <milliseconds>".
 //   tick_count [rounds]
-#include "japanese_translation.h"
-#include "layout_font.h"
-#include "least_window.h"
-#include "main_window.h"
+#include "bench/main_window/least_window.h"
+#include "ui/main_window/main_window.h"
+#include "ui/toolkit/language/layout_font.h"
+#include "ui/toolkit/texts/japanese_translation.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

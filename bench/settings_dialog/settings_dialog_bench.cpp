@@ -13,9 +13,9 @@
 // their goal, GOAL_DIALOG_OPENING (bench/goals.env) for both; a time of zero, which
 // no window takes, is refused.
 //   bench_settings_dialog [RUNS]
-#include "least_window.h"
-#include "main_window.h"
-#include "settings_dialog.h"
+#include "bench/main_window/least_window.h"
+#include "ui/main_window/main_window.h"
+#include "ui/settings_dialog/settings_dialog.h"
 
 #include <QAction>
 #include <QApplication>

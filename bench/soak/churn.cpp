@@ -25,11 +25,11 @@
 // bench/report.sh run it on an Xvfb of their own.
 // Exits 1 when a window does not go away on closing or memory grows past the goal.
 //   churn [CYCLES]    (300 by default, after the warm-up)
-#include "japanese_translation.h"
-#include "layout_font.h"
-#include "main_window.h"
-#include "settings_dialog.h"
-#include "version_window.h"
+#include "ui/main_window/main_window.h"
+#include "ui/settings_dialog/settings_dialog.h"
+#include "ui/toolkit/language/layout_font.h"
+#include "ui/toolkit/texts/japanese_translation.h"
+#include "ui/version_window/version_window.h"
 
 #include <QAction>
 #include <QApplication>

@@ -20,7 +20,7 @@ vexel() {
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "$program" "$@"
 }
 
-# A parameter file: the dice count, the interval, then the face weights face by face
+# A settings file: the dice count, the interval, then the face weights face by face
 # with the three dice side by side, then the colour weights colour by colour.
 #   pmr_write FILE COUNT "FACE0_D1 FACE0_D2 FACE0_D3" ... (10 faces) ... (8 colours)
 pmr_write() {
@@ -36,7 +36,7 @@ zero="0 0 0"
 pmr_write "$work/single.pmr" 3 "0 100 0" "$zero" "$zero" "$zero" "$zero" "$zero" "$zero" \
   "1 0 0" "$zero" "0 0 5" \
   "0 0 100" "$zero" "$zero" "40 0 0" "$zero" "$zero" "$zero" "0 1 0"
-printf 'not a parameter file\r\n' >"$work/malformed.pmr"
+printf 'not a settings file\r\n' >"$work/malformed.pmr"
 
 # ---- the same seed, the same bytes
 # The pinned bytes come from outside the program: a few lines of Python implementing

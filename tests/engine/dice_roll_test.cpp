@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "dice_roll.h"
-#include "scripted_random.h"
+#include "engine/dice_roll.h"
+#include "tests/support/scripted_random.h"
 
 #include <gtest/gtest.h>
 #include <numeric>

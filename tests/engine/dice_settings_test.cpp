@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "dice_settings.h"
-#include "weight_tables.h"
+#include "engine/dice_settings.h"
+#include "tests/support/weight_tables.h"
 
 #include <functional>
 #include <gtest/gtest.h>

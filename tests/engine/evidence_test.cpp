@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "evidence.h"
-#include "named_case.h"
-#include "random_source.h"
-#include "statistics.h"
-#include "weight_tables.h"
+#include "engine/evidence.h"
+#include "engine/random_source.h"
+#include "engine/statistics.h"
+#include "tests/engine/named_case.h"
+#include "tests/support/weight_tables.h"
 
 #include <cmath>
 #include <functional>

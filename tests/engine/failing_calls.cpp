@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "failing_calls.h"
+#include "tests/engine/failing_calls.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "file_calls.h"
+#include "engine/file_calls.h"
 
 // The real system calls, except that one chosen call fails with a chosen errno.
 // A failing write first lets a few bytes through, as a full disk does.

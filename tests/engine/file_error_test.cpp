@@ -3,7 +3,7 @@
 
 // The causes the windows name in words of their own, and the system's words for the
 // rest.
-#include "file_error.h"
+#include "engine/file_error.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>

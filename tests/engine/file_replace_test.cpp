@@ -4,11 +4,11 @@
 // How a save's bytes reach the disk: replaced whole or not at all, through links,
 // keeping permissions and owners, in place where nothing else can work, and what an
 // ordinary user may and may not write.
-#include "failing_calls.h"
-#include "file_replace.h"
-#include "named_case.h"
-#include "temp_folder.h"
-#include "unprivileged_run.h"
+#include "engine/file_replace.h"
+#include "tests/engine/failing_calls.h"
+#include "tests/engine/named_case.h"
+#include "tests/engine/temp_folder.h"
+#include "tests/support/unprivileged_run.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "random_source.h"
-#include "scripted_random.h"
+#include "engine/random_source.h"
+#include "tests/support/scripted_random.h"
 
 #include <array>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "dice_roll.h"
-#include "named_case.h"
-#include "statistics.h"
-#include "weight_tables.h"
+#include "engine/dice_roll.h"
+#include "engine/statistics.h"
+#include "tests/engine/named_case.h"
+#include "tests/support/weight_tables.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "temp_folder.h"
+#include "tests/engine/temp_folder.h"
 
 #include <algorithm>
 #include <fstream>

@@ -6,7 +6,7 @@
 # case for focus:
 #   - with --scale 2 and --scale 1.5 its window is that many times its 136-pixel
 #     width;
-#   - a parameter file named by a relative name is loaded from the folder the
+#   - a settings file named by a relative name is loaded from the folder the
 #     program was started in (one die, red only: after START the die covers the
 #     whole span in red);
 #   - a file it cannot read brings the warning box "設定呼出" over the main window,

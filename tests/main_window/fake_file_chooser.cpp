@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "fake_file_chooser.h"
+#include "tests/main_window/fake_file_chooser.h"
 
 #include <QDir>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "file_chooser.h"
+#include "ui/toolkit/files/file_chooser.h"
 
 // Answers a file dialog at once and counts how often each was asked for. Like a
 // real dialog it may leave another folder current, as it does after the user

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "help_links.h"
+#include "tests/main_window/help_links.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "main_window_helpers.h"
+#include "tests/main_window/main_window_helpers.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -68,8 +68,8 @@ QString current_folder()
     return QDir::current().canonicalPath();
 }
 
-QByteArray parameter_text(const QByteArray& first_line, int replaced_line,
-                          const QByteArray& replacement, int line_count)
+QByteArray settings_file_text(const QByteArray& first_line, int replaced_line,
+                              const QByteArray& replacement, int line_count)
 {
     QList<QByteArray> lines{first_line};
     for (int f = 0; f <= 9; ++f)

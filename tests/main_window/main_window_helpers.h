@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "dice_settings.h"
-#include "main_window.h"
+#include "engine/dice_settings.h"
+#include "ui/main_window/main_window.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -57,10 +57,10 @@ void dice_count_set(MainWindow& window, int count);
 QString program_folder();
 QString current_folder();
 
-// The 19-line parameter file of the start-up weights under the given first line
+// The 19-line settings file of the start-up weights under the given first line
 // (dice count, interval), with line replaced_line (1..19) replaced when it is not
 // 0, cut after its first line_count lines.
-QByteArray parameter_text(const QByteArray& first_line, int replaced_line = 0,
-                          const QByteArray& replacement = {}, int line_count = 19);
+QByteArray settings_file_text(const QByteArray& first_line, int replaced_line = 0,
+                              const QByteArray& replacement = {}, int line_count = 19);
 
 bool file_write(const QString& path, const QByteArray& bytes);

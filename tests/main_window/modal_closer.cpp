@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "modal_closer.h"
+#include "tests/main_window/modal_closer.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "shown_main_window_test.h"
+#include "tests/main_window/shown_main_window_test.h"
 
 #include <QCoreApplication>
 #include <QtTest>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "main_window.h"
+#include "ui/main_window/main_window.h"
 
 #include <QObject>
 #include <memory>

@@ -6,12 +6,12 @@
 // colours and every number in the settings dialog's white read-outs stands out
 // from its field on screen. Under the light palette that Qt gives without a
 // desktop theme the dice look exactly as they always did.
-#include "display_scale.h"
-#include "look_checks.h"
-#include "main_window.h"
-#include "main_window_helpers.h"
-#include "settings_dialog.h"
-#include "weight_tables.h"
+#include "tests/main_window/main_window_helpers.h"
+#include "tests/support/look_checks.h"
+#include "tests/support/weight_tables.h"
+#include "ui/main_window/main_window.h"
+#include "ui/settings_dialog/settings_dialog.h"
+#include "ui/toolkit/look/display_scale.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,12 +5,12 @@
 // otherwise, and a platform theme such as KDE's sets the menu bar's font apart.
 // The windows keep their own fonts, so every caption fits its control whole and
 // the menu bar shows both of its menus.
-#include "display_scale.h"
-#include "main_window.h"
-#include "main_window_helpers.h"
-#include "settings_dialog.h"
-#include "shown_main_window_test.h"
-#include "version_window.h"
+#include "tests/main_window/main_window_helpers.h"
+#include "tests/main_window/shown_main_window_test.h"
+#include "ui/main_window/main_window.h"
+#include "ui/settings_dialog/settings_dialog.h"
+#include "ui/toolkit/look/display_scale.h"
+#include "ui/version_window/version_window.h"
 
 #include <QAction>
 #include <QApplication>

@@ -6,17 +6,17 @@
 // widget, as the eye and a screen reader find it: no text may hold a Japanese
 // character, and every caption must fit its control. The program runs this at the
 // scale given as "--scale N" before QtTest's own arguments (1 when none is given).
-#include "announcer.h"
-#include "display_scale.h"
-#include "fake_file_chooser.h"
-#include "file_error_text.h"
-#include "help_viewer.h"
-#include "main_window.h"
-#include "main_window_helpers.h"
-#include "program_language.h"
-#include "roll_result_text.h"
-#include "scripted_random.h"
-#include "weight_tables.h"
+#include "tests/main_window/fake_file_chooser.h"
+#include "tests/main_window/main_window_helpers.h"
+#include "tests/support/scripted_random.h"
+#include "tests/support/weight_tables.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/roll_result_text.h"
+#include "ui/toolkit/accessibility/announcer.h"
+#include "ui/toolkit/look/display_scale.h"
+#include "ui/toolkit/texts/file_error_text.h"
+#include "ui/toolkit/texts/program_language.h"
+#include "ui/toolkit/windows/help_viewer.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-// Opening a parameter file without the file dialog: named on the command line or
+// Opening a settings file without the file dialog: named on the command line or
 // dropped on the main window, loaded as the load command loads a chosen file.
-#include "fake_file_chooser.h"
-#include "main_window.h"
-#include "main_window_helpers.h"
-#include "modal_closer.h"
+#include "tests/main_window/fake_file_chooser.h"
+#include "tests/main_window/main_window_helpers.h"
+#include "tests/main_window/modal_closer.h"
+#include "ui/main_window/main_window.h"
 
 #include <QAction>
 #include <QDropEvent>
@@ -24,7 +24,7 @@ namespace
 {
 
 // A 19-line file for one die at 300 ms.
-const QByteArray one_die = parameter_text("1,300");
+const QByteArray one_die = settings_file_text("1,300");
 
 // The window as start-up leaves it and nothing else changed: its settings, the
 // interval among them, and the dice laid out for them.
@@ -134,12 +134,12 @@ void TestFileOpen::refused_named_file_warns_and_keeps_the_start_up_state_data()
     QTest::newRow("missing file") << QByteArray()
                                   << QStringLiteral("ファイルまたはフォルダーが見つかりません。");
     QTest::newRow("one die, then letters on line 12")
-        << parameter_text("1,300", 12, "50,x,50")
+        << settings_file_text("1,300", 12, "50,x,50")
         << QStringLiteral("12 行目に数値でないものがあります。");
     QTest::newRow("interval out of range")
-        << parameter_text("1,40") << QStringLiteral("1 行目の値が範囲外です。");
-    QTest::newRow("file ends early")
-        << parameter_text("1,300", 0, {}, 18) << QStringLiteral("ファイルが途中で終わっています");
+        << settings_file_text("1,40") << QStringLiteral("1 行目の値が範囲外です。");
+    QTest::newRow("file ends early") << settings_file_text("1,300", 0, {}, 18)
+                                     << QStringLiteral("ファイルが途中で終わっています");
 }
 
 void TestFileOpen::refused_named_file_warns_and_keeps_the_start_up_state()
@@ -251,7 +251,7 @@ void TestFileOpen::drag_is_refused_from_the_moment_the_dice_roll()
 void TestFileOpen::dropped_file_that_cannot_be_read_warns_as_the_load_command_does()
 {
     const QString path = folder_->filePath(QStringLiteral("four dice.pmr"));
-    QVERIFY(file_write(path, parameter_text("4,50")));
+    QVERIFY(file_write(path, settings_file_text("4,50")));
     ModalCloser closer;
 
     QVERIFY(drag_event(*window_, Drag::enter, {QUrl::fromLocalFile(path)}, Qt::CopyAction));

@@ -5,15 +5,15 @@
 // that they name the menus, the settings dialog and the colours as the program in
 // their language shows and speaks them, and that the help viewer shows the edition
 // of the language in force. Every check runs once for each edition it concerns.
-#include "dice_settings.h"
-#include "die_colors.h"
-#include "help_links.h"
-#include "help_viewer.h"
-#include "main_window.h"
-#include "main_window_helpers.h"
-#include "program_language.h"
-#include "share_speech.h"
-#include "weight_kind.h"
+#include "engine/dice_settings.h"
+#include "tests/main_window/help_links.h"
+#include "tests/main_window/main_window_helpers.h"
+#include "ui/main_window/main_window.h"
+#include "ui/settings_dialog/share_speech.h"
+#include "ui/settings_dialog/weight_kind.h"
+#include "ui/toolkit/texts/color_names.h"
+#include "ui/toolkit/texts/program_language.h"
+#include "ui/toolkit/windows/help_viewer.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -189,7 +189,7 @@ void TestHelpFile::help_covers_each_topic_data()
         {"the dialog by keyboard", "Tab キーで", "The Tab key moves through"},
         {"guard against an all-zero table", "自動的に 1 になり", "becomes 1 by itself"},
         {"standard settings", "標準の設定", "Defaults"},
-        {"parameter file extension", ".pmr", ".pmr"},
+        {"settings file extension", ".pmr", ".pmr"},
         {"load failure warning", "設定呼出", "titled “Load Settings”"},
         {"version window", "バージョン情報", "About Vexel"},
         {"opening by double-click", "ダブルクリック", "Double-click"},
@@ -315,14 +315,6 @@ void TestHelpFile::colours_have_the_names_the_program_speaks()
     QStringList spoken;
     for (int i = 0; i < vexel::color_count; ++i)
         spoken << color_name(i);
-    if (language == ProgramLanguage::japanese) {
-        // In Japanese the program speaks the engine's own names.
-        for (std::size_t i = 0; i < vexel::color_names.size(); ++i) {
-            const std::string_view name = vexel::color_names[i];
-            QCOMPARE(spoken[static_cast<qsizetype>(i)],
-                     QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-        }
-    }
     QCOMPARE(table, spoken);
     QStringList listed;
     for (qsizetype i = 1; i < spoken.size(); ++i)

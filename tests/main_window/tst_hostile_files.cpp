@@ -5,10 +5,10 @@
 // it: a write that stops part-way, a folder where the file should be, a folder that
 // is not there, a file the user protected from writing, a file that ends too soon,
 // and names in Japanese.
-#include "fake_file_chooser.h"
-#include "main_window.h"
-#include "main_window_helpers.h"
-#include "modal_closer.h"
+#include "tests/main_window/fake_file_chooser.h"
+#include "tests/main_window/main_window_helpers.h"
+#include "tests/main_window/modal_closer.h"
+#include "ui/main_window/main_window.h"
 
 #include <QAction>
 #include <QDir>
@@ -100,8 +100,8 @@ class FilePermissionsHeld
 
 // Two dice at 300 ms, and die 2 may show a 9: nothing like the start-up state, so
 // a state that survives a failure cannot be mistaken for a fresh one.
-const QByteArray two_dice_text = parameter_text("2,300", 11, "0,7,0");
-const QByteArray one_die_text = parameter_text("1,500");
+const QByteArray two_dice_text = settings_file_text("2,300", 11, "0,7,0");
+const QByteArray one_die_text = settings_file_text("1,500");
 
 QByteArray file_read(const QString& path)
 {

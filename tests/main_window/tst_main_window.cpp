@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "die_colors.h"
-#include "fake_file_chooser.h"
-#include "file_error_text.h"
-#include "help_viewer.h"
-#include "layout_font.h"
-#include "main_window.h"
-#include "main_window_helpers.h"
-#include "modal_closer.h"
-#include "scripted_random.h"
-#include "weight_tables.h"
+#include "tests/main_window/fake_file_chooser.h"
+#include "tests/main_window/main_window_helpers.h"
+#include "tests/main_window/modal_closer.h"
+#include "tests/support/scripted_random.h"
+#include "tests/support/weight_tables.h"
+#include "ui/main_window/main_window.h"
+#include "ui/toolkit/language/layout_font.h"
+#include "ui/toolkit/look/die_colors.h"
+#include "ui/toolkit/texts/file_error_text.h"
+#include "ui/toolkit/windows/help_viewer.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -602,12 +602,12 @@ void TestMainWindow::failed_load_warns_and_changes_nothing_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("missing file") << QByteArray()
                                   << QStringLiteral("ファイルまたはフォルダーが見つかりません。");
-    QTest::newRow("letters on line 3") << parameter_text("3,50", 3, "x,0,0")
+    QTest::newRow("letters on line 3") << settings_file_text("3,50", 3, "x,0,0")
                                        << QStringLiteral("3 行目に数値でないものがあります。");
     QTest::newRow("four dice on line 1")
-        << parameter_text("3,50", 1, "4,50") << QStringLiteral("1 行目の値が範囲外です。");
+        << settings_file_text("3,50", 1, "4,50") << QStringLiteral("1 行目の値が範囲外です。");
     QTest::newRow("file ends after line 5")
-        << parameter_text("3,50", 0, {}, 5)
+        << settings_file_text("3,50", 0, {}, 5)
         << QStringLiteral("ファイルが途中で終わっています（数値は 56 個必要です）。");
 }
 

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "announcer.h"
-#include "main_window.h"
-#include "main_window_helpers.h"
-#include "scripted_random.h"
-#include "weight_tables.h"
+#include "tests/main_window/main_window_helpers.h"
+#include "tests/support/scripted_random.h"
+#include "tests/support/weight_tables.h"
+#include "ui/main_window/main_window.h"
+#include "ui/toolkit/accessibility/announcer.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -3,14 +3,14 @@
 
 // Every window at --scale 2: twice its usual size, with what a screen reader or
 // a magnifier is told of each control's place matching where it is drawn.
-#include "app_icon.h"
-#include "display_scale.h"
-#include "help_viewer.h"
-#include "main_window.h"
-#include "main_window_helpers.h"
-#include "settings_dialog.h"
-#include "shown_main_window_test.h"
-#include "version_window.h"
+#include "tests/main_window/main_window_helpers.h"
+#include "tests/main_window/shown_main_window_test.h"
+#include "ui/main_window/main_window.h"
+#include "ui/settings_dialog/settings_dialog.h"
+#include "ui/toolkit/look/display_scale.h"
+#include "ui/toolkit/windows/app_icon.h"
+#include "ui/toolkit/windows/help_viewer.h"
+#include "ui/version_window/version_window.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -4,10 +4,10 @@
 // A settings file knows no language: the same settings saved under Japanese and
 // under English give the same bytes, and a file saved under one language loads
 // under the other.
-#include "fake_file_chooser.h"
-#include "main_window.h"
-#include "main_window_helpers.h"
-#include "program_language.h"
+#include "tests/main_window/fake_file_chooser.h"
+#include "tests/main_window/main_window_helpers.h"
+#include "ui/main_window/main_window.h"
+#include "ui/toolkit/texts/program_language.h"
 
 #include <QAction>
 #include <QFile>

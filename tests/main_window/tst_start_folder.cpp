@@ -3,11 +3,11 @@
 
 // Which settings files the main window remembers for the file dialogs' start folder:
 // only one really loaded or saved, whichever way it was chosen.
-#include "fake_file_chooser.h"
-#include "main_window.h"
-#include "main_window_helpers.h"
-#include "modal_closer.h"
-#include "recent_folder.h"
+#include "tests/main_window/fake_file_chooser.h"
+#include "tests/main_window/main_window_helpers.h"
+#include "tests/main_window/modal_closer.h"
+#include "ui/main_window/main_window.h"
+#include "ui/toolkit/files/recent_folder.h"
 
 #include <QAction>
 #include <QDir>
@@ -66,14 +66,14 @@ class TestStartFolder : public QObject
         });
         QTest::addRow("loaded through the dialog") << Act([](TestStartFolder& t) {
             const QString path = t.folder(QStringLiteral("loaded")) + QStringLiteral("/dice.pmr");
-            file_write(path, parameter_text("1,300"));
+            file_write(path, settings_file_text("1,300"));
             t.chooser_->answer = path;
             action(*t.window_, "load_action").trigger();
             return t.folder(QStringLiteral("loaded"));
         });
         QTest::addRow("named on the command line or dropped") << Act([](TestStartFolder& t) {
             const QString path = t.folder(QStringLiteral("named")) + QStringLiteral("/dice.pmr");
-            file_write(path, parameter_text("2,100"));
+            file_write(path, settings_file_text("2,100"));
             t.window_->settings_file_open(path);
             return t.folder(QStringLiteral("named"));
         });

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "dialog_controls.h"
+#include "tests/settings_dialog/dialog_controls.h"
 
 QString element(const QString& name, int index)
 {

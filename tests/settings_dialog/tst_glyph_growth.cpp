@@ -14,12 +14,12 @@
 // Qt::AA_Use96Dpi set, under which Qt's styles size arrows for 96 dots per inch
 // whatever resolution the scaled style tells them, so arrows drawn there never
 // grow; and the scale cannot be applied twice in one process.
-#include "dialog_controls.h"
-#include "display_scale.h"
-#include "layout_font.h"
-#include "look_checks.h"
-#include "main_window.h"
-#include "settings_dialog.h"
+#include "tests/settings_dialog/dialog_controls.h"
+#include "tests/support/look_checks.h"
+#include "ui/main_window/main_window.h"
+#include "ui/settings_dialog/settings_dialog.h"
+#include "ui/toolkit/language/layout_font.h"
+#include "ui/toolkit/look/display_scale.h"
 
 #include <QAction>
 #include <QApplication>

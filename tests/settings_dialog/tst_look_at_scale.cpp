@@ -5,11 +5,11 @@
 // (1 when unset): the control with the keyboard is marked plainly, light or dark;
 // the dice-count options sit clear of their frame's lines; and frame lines and
 // slider ticks are as thick as the scale.
-#include "dialog_controls.h"
-#include "display_scale.h"
-#include "look_checks.h"
-#include "main_window.h"
-#include "settings_dialog.h"
+#include "tests/settings_dialog/dialog_controls.h"
+#include "tests/support/look_checks.h"
+#include "ui/main_window/main_window.h"
+#include "ui/settings_dialog/settings_dialog.h"
+#include "ui/toolkit/look/display_scale.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,10 +3,10 @@
 
 // The settings dialog on its own, opened over a stand-in owner window: its controls,
 // the weight rows' behaviour, the dice count and the standard settings.
-#include "announcer.h"
-#include "dialog_controls.h"
-#include "dice_settings.h"
-#include "settings_dialog.h"
+#include "engine/dice_settings.h"
+#include "tests/settings_dialog/dialog_controls.h"
+#include "ui/settings_dialog/settings_dialog.h"
+#include "ui/toolkit/accessibility/announcer.h"
 
 #include <QAccessible>
 #include <QAccessibleTableCellInterface>

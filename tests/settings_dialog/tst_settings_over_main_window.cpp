@@ -3,12 +3,12 @@
 
 // The settings dialog as the main window's settings command opens it: filled from
 // the main window's settings, and applied, cancelled or closed back.
-#include "announcer.h"
-#include "dialog_controls.h"
-#include "dice_settings.h"
-#include "look_checks.h"
-#include "main_window.h"
-#include "settings_dialog.h"
+#include "engine/dice_settings.h"
+#include "tests/settings_dialog/dialog_controls.h"
+#include "tests/support/look_checks.h"
+#include "ui/main_window/main_window.h"
+#include "ui/settings_dialog/settings_dialog.h"
+#include "ui/toolkit/accessibility/announcer.h"
 
 #include <QAccessible>
 #include <QAction>

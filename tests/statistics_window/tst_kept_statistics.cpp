@@ -6,12 +6,12 @@
 // this program's kept aside and named, and rolling that goes on where nothing can be
 // kept.
 
-#include "main_window.h"
-#include "main_window_helpers.h"
-#include "modal_closer.h"
-#include "roll_tally.h"
-#include "scripted_random.h"
-#include "statistics_window.h"
+#include "tally/roll_tally.h"
+#include "tests/main_window/main_window_helpers.h"
+#include "tests/main_window/modal_closer.h"
+#include "tests/support/scripted_random.h"
+#include "ui/main_window/main_window.h"
+#include "ui/statistics_window/statistics_window.h"
 
 #include <QDir>
 #include <QFile>

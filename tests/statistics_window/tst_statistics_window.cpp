@@ -5,15 +5,15 @@
 // it counts and when it starts counting again, the history of stops, the CSV export,
 // the menu entry, and where the window opens.
 
-#include "die_colors.h"
-#include "fake_file_chooser.h"
-#include "main_window.h"
-#include "main_window_helpers.h"
-#include "modal_closer.h"
-#include "roll_tally.h"
-#include "scripted_random.h"
-#include "statistics_window.h"
-#include "window_place.h"
+#include "tally/roll_tally.h"
+#include "tests/main_window/fake_file_chooser.h"
+#include "tests/main_window/main_window_helpers.h"
+#include "tests/main_window/modal_closer.h"
+#include "tests/support/scripted_random.h"
+#include "ui/main_window/main_window.h"
+#include "ui/statistics_window/statistics_window.h"
+#include "ui/toolkit/texts/color_names.h"
+#include "ui/toolkit/windows/window_place.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -5,9 +5,9 @@
 // the times of the first and last roll, settings kept apart by their dice alone,
 // reset, and the stops in order.
 
-#include "named_case.h"
-#include "statistics_store.h"
-#include "store_testing.h"
+#include "store/statistics_store.h"
+#include "tests/engine/named_case.h"
+#include "tests/store/store_testing.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

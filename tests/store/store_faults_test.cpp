@@ -6,11 +6,11 @@
 // alone), or not writable (nothing kept, nothing thrown); and the privacy of what it
 // creates.
 
-#include "named_case.h"
-#include "statistics_store.h"
-#include "store_file.h"
-#include "store_testing.h"
-#include "unprivileged_run.h"
+#include "store/statistics_store.h"
+#include "store/store_file.h"
+#include "tests/engine/named_case.h"
+#include "tests/store/store_testing.h"
+#include "tests/support/unprivileged_run.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

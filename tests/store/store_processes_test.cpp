@@ -5,8 +5,8 @@
 // writing, and a disk that refuses a write: no count is lost or counted twice, no
 // stop number taken twice, and the file stays sound.
 
-#include "statistics_store.h"
-#include "store_testing.h"
+#include "store/statistics_store.h"
+#include "tests/store/store_testing.h"
 
 #include <algorithm>
 #include <csignal>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "store_testing.h"
+#include "tests/store/store_testing.h"
 
-#include "unprivileged_run.h"
-#include "weight_tables.h"
+#include "tests/support/unprivileged_run.h"
+#include "tests/support/weight_tables.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

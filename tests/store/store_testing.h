@@ -7,11 +7,11 @@
 // settings that differ in one thing at a time, counts, and SQLite files written
 // without the store.
 
-#include "dice_roll.h"
-#include "dice_settings.h"
-#include "statistics.h"
-#include "statistics_store.h"
-#include "temp_folder.h"
+#include "engine/dice_roll.h"
+#include "engine/dice_settings.h"
+#include "engine/statistics.h"
+#include "store/statistics_store.h"
+#include "tests/engine/temp_folder.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "look_checks.h"
+#include "tests/support/look_checks.h"
 
 #include <QHash>
 #include <QStringList>

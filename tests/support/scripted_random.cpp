@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "scripted_random.h"
+#include "tests/support/scripted_random.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "unprivileged_run.h"
+#include "tests/support/unprivileged_run.h"
 
 #include <fcntl.h>
 #include <grp.h>

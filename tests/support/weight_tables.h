@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "dice_settings.h"
+#include "engine/dice_settings.h"
 
 #include <cstddef>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "dialog_file_chooser.h"
+#include "ui/toolkit/files/dialog_file_chooser.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "font_config_preload.h"
-#include "unprivileged_run.h"
+#include "tests/support/unprivileged_run.h"
+#include "ui/toolkit/language/font_config_preload.h"
 
 #include <QtTest>
 #include <cstdlib>

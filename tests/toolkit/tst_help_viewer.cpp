@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "help_viewer.h"
+#include "ui/toolkit/windows/help_viewer.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "japanese_translation.h"
+#include "ui/toolkit/texts/japanese_translation.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

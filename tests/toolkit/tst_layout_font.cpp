@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "layout_font.h"
+#include "ui/toolkit/language/layout_font.h"
 
 #include <QApplication>
 #include <QFontDatabase>

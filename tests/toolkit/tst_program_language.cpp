@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "layout_font.h"
-#include "program_language.h"
+#include "ui/toolkit/language/layout_font.h"
+#include "ui/toolkit/texts/program_language.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

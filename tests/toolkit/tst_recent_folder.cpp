@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "dialog_file_chooser.h"
-#include "recent_folder.h"
+#include "ui/toolkit/files/dialog_file_chooser.h"
+#include "ui/toolkit/files/recent_folder.h"
 
 #include <QDir>
 #include <QFile>

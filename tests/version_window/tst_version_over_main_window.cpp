@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "main_window.h"
-#include "scripted_random.h"
-#include "version_window.h"
+#include "tests/support/scripted_random.h"
+#include "ui/main_window/main_window.h"
+#include "ui/version_window/version_window.h"
 
 #include <QAction>
 #include <QLabel>

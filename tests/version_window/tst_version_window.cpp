@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "app_icon.h"
-#include "version_window.h"
+#include "ui/toolkit/windows/app_icon.h"
+#include "ui/version_window/version_window.h"
 
 #include <QLabel>
 #include <QMainWindow>

@@ -1,27 +1,28 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "main_window.h"
+#include "ui/main_window/main_window.h"
 
-#include "announcer.h"
-#include "app_icon.h"
-#include "dialog_file_chooser.h"
-#include "die_colors.h"
-#include "field_colors.h"
-#include "file_chooser.h"
-#include "file_failure_box.h"
-#include "help_viewer.h"
-#include "layout_font.h"
-#include "owned_window.h"
-#include "program_language.h"
-#include "recent_folder.h"
-#include "roll_result_text.h"
-#include "settings_dialog.h"
-#include "statistics_window.h"
-#include "twips.h"
-#include "unseen_window_quiet.h"
-#include "version_window.h"
-#include "window_place.h"
+#include "ui/main_window/roll_result_text.h"
+#include "ui/settings_dialog/settings_dialog.h"
+#include "ui/statistics_window/statistics_window.h"
+#include "ui/toolkit/accessibility/announcer.h"
+#include "ui/toolkit/accessibility/unseen_window_quiet.h"
+#include "ui/toolkit/files/dialog_file_chooser.h"
+#include "ui/toolkit/files/file_chooser.h"
+#include "ui/toolkit/files/file_failure_box.h"
+#include "ui/toolkit/files/recent_folder.h"
+#include "ui/toolkit/language/layout_font.h"
+#include "ui/toolkit/look/die_colors.h"
+#include "ui/toolkit/look/field_colors.h"
+#include "ui/toolkit/look/twips.h"
+#include "ui/toolkit/texts/file_error_text.h"
+#include "ui/toolkit/texts/program_language.h"
+#include "ui/toolkit/windows/app_icon.h"
+#include "ui/toolkit/windows/help_viewer.h"
+#include "ui/toolkit/windows/owned_window.h"
+#include "ui/toolkit/windows/window_place.h"
+#include "ui/version_window/version_window.h"
 
 #include <QAction>
 #include <QColor>
@@ -85,7 +86,7 @@ QPalette disabled_look_matched(QPalette colors)
     return colors;
 }
 
-bool is_parameter_file_name(const QString& path)
+bool is_settings_file_name(const QString& path)
 {
     // The file type (*.pmr) ignores case, as a name from another system may not.
     return path.endsWith(QStringLiteral(".pmr"), Qt::CaseInsensitive);
@@ -379,7 +380,7 @@ void MainWindow::settings_file_open(const QString& path)
 std::optional<vexel::file_error> MainWindow::settings_file_take(const QString& path)
 {
     vexel::dice_settings loaded = settings_;
-    std::optional<vexel::file_error> error = vexel::parameter_load(native_path(path), loaded);
+    std::optional<vexel::file_error> error = vexel::settings_file_load(native_path(path), loaded);
     if (!error) {
         settings_apply(loaded);
         recent_folder::remember(path);
@@ -389,8 +390,8 @@ std::optional<vexel::file_error> MainWindow::settings_file_take(const QString& p
 
 void MainWindow::load_failure_report(const QString& path, const vexel::file_error& error)
 {
-    file_failure_show(this, tr("設定呼出", "warning box title"),
-                      tr("設定ファイルを読み込めませんでした。"), path, error);
+    file_failure_show(this, tr("設定呼出", "warning box title"), settings_load_failed_headline(),
+                      path, error);
 }
 
 void MainWindow::settings_save()
@@ -398,7 +399,7 @@ void MainWindow::settings_save()
     const std::optional<QString> path = chooser_->save(this);
     std::optional<vexel::file_error> error;
     if (path)
-        error = vexel::parameter_save(native_path(*path), settings_);
+        error = vexel::settings_file_save(native_path(*path), settings_);
     if (path && !error)
         recent_folder::remember(*path);
     program_folder_enter();
@@ -466,7 +467,7 @@ std::optional<QString> MainWindow::droppable_file(const QDropEvent& event) const
     if (urls.size() != 1 || !urls.front().isLocalFile())
         return std::nullopt;
     const QString path = urls.front().toLocalFile();
-    if (!is_parameter_file_name(path))
+    if (!is_settings_file_name(path))
         return std::nullopt;
     return path;
 }

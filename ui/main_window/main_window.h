@@ -3,12 +3,12 @@
 
 #pragma once
 
-#include "dice_roll.h"
-#include "dice_settings.h"
-#include "file_chooser.h"
-#include "parameter_file.h"
-#include "random_source.h"
-#include "roll_tally.h"
+#include "engine/dice_roll.h"
+#include "engine/dice_settings.h"
+#include "engine/random_source.h"
+#include "engine/settings_file.h"
+#include "tally/roll_tally.h"
+#include "ui/toolkit/files/file_chooser.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "roll_result_text.h"
+#include "ui/main_window/roll_result_text.h"
 
-#include "die_colors.h"
+#include "ui/toolkit/texts/color_names.h"
 
 #include <QCoreApplication>
 #include <QStringList>

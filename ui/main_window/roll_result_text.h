@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "dice_roll.h"
+#include "engine/dice_roll.h"
 
 #include <QString>
 

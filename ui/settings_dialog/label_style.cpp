@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "label_style.h"
+#include "ui/settings_dialog/label_style.h"
 
-#include "field_colors.h"
-#include "layout_font.h"
-#include "twips.h"
+#include "ui/toolkit/language/layout_font.h"
+#include "ui/toolkit/look/field_colors.h"
+#include "ui/toolkit/look/twips.h"
 
 #include <QLabel>
 #include <algorithm>

@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "settings_dialog.h"
+#include "ui/settings_dialog/settings_dialog.h"
 
-#include "announcer.h"
-#include "arrow_spinner.h"
-#include "dice_settings.h"
-#include "label_style.h"
-#include "layout_font.h"
-#include "twips.h"
-#include "weight_table.h"
+#include "engine/dice_settings.h"
+#include "ui/settings_dialog/label_style.h"
+#include "ui/settings_dialog/weight_table.h"
+#include "ui/toolkit/accessibility/announcer.h"
+#include "ui/toolkit/language/layout_font.h"
+#include "ui/toolkit/look/arrow_spinner.h"
+#include "ui/toolkit/look/twips.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "dice_settings.h"
-#include "owned_window.h"
-#include "weight_kind.h"
+#include "engine/dice_settings.h"
+#include "ui/settings_dialog/weight_kind.h"
+#include "ui/toolkit/windows/owned_window.h"
 
 #include <QPointer>
 #include <array>

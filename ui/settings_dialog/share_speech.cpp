@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "share_speech.h"
+#include "ui/settings_dialog/share_speech.h"
 
 #include <QCoreApplication>
 

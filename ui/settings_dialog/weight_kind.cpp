@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "weight_kind.h"
+#include "ui/settings_dialog/weight_kind.h"
 
-#include "dice_settings.h"
+#include "engine/dice_settings.h"
 
 #include <QCoreApplication>
 

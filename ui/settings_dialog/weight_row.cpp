@@ -1,14 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "weight_row.h"
+#include "ui/settings_dialog/weight_row.h"
 
-#include "dice_settings.h"
-#include "die_colors.h"
-#include "field_colors.h"
-#include "label_style.h"
-#include "spoken_value.h"
-#include "twips.h"
+#include "engine/dice_settings.h"
+#include "ui/settings_dialog/label_style.h"
+#include "ui/toolkit/accessibility/spoken_value.h"
+#include "ui/toolkit/look/die_colors.h"
+#include "ui/toolkit/look/field_colors.h"
+#include "ui/toolkit/look/twips.h"
+#include "ui/toolkit/texts/color_names.h"
 
 #include <QLabel>
 #include <QScrollBar>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "weight_kind.h"
+#include "ui/settings_dialog/weight_kind.h"
 
 #include <QCoreApplication>
 

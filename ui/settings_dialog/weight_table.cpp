@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "weight_table.h"
+#include "ui/settings_dialog/weight_table.h"
 
-#include "dice_settings.h"
-#include "share_speech.h"
-#include "spoken_value.h"
-#include "twips.h"
+#include "engine/dice_settings.h"
+#include "ui/settings_dialog/share_speech.h"
+#include "ui/toolkit/accessibility/spoken_value.h"
+#include "ui/toolkit/look/twips.h"
 
 #include <QLabel>
 #include <QScrollBar>

@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "table_frame.h"
-#include "weight_kind.h"
-#include "weight_row.h"
+#include "ui/settings_dialog/weight_kind.h"
+#include "ui/settings_dialog/weight_row.h"
+#include "ui/toolkit/accessibility/table_frame.h"
 
 #include <cstdint>
 #include <vector>

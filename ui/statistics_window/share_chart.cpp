@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "share_chart.h"
+#include "ui/statistics_window/share_chart.h"
 
-#include "field_colors.h"
+#include "ui/toolkit/look/field_colors.h"
 
 #include <QEvent>
 #include <QFontMetrics>

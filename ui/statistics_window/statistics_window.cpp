@@ -1,19 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "statistics_window.h"
+#include "ui/statistics_window/statistics_window.h"
 
-#include "app_icon.h"
-#include "dialog_file_chooser.h"
-#include "die_colors.h"
-#include "file_failure_box.h"
-#include "file_replace.h"
-#include "layout_font.h"
-#include "parameter_file.h"
-#include "roll_tally.h"
-#include "share_chart.h"
-#include "statistics_csv.h"
-#include "statistics_words.h"
+#include "engine/file_replace.h"
+#include "engine/settings_file.h"
+#include "tally/roll_tally.h"
+#include "tally/statistics_csv.h"
+#include "ui/statistics_window/share_chart.h"
+#include "ui/toolkit/files/dialog_file_chooser.h"
+#include "ui/toolkit/files/file_failure_box.h"
+#include "ui/toolkit/language/layout_font.h"
+#include "ui/toolkit/look/die_colors.h"
+#include "ui/toolkit/texts/color_names.h"
+#include "ui/toolkit/texts/file_error_text.h"
+#include "ui/toolkit/texts/statistics_words.h"
+#include "ui/toolkit/windows/app_icon.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -373,7 +375,7 @@ void StatisticsWindow::reference_choose(int index)
         std::optional<vexel::file_error> error;
         vexel::dice_settings loaded;
         if (path)
-            error = vexel::parameter_load(
+            error = vexel::settings_file_load(
                 std::filesystem::path(QFile::encodeName(*path).toStdString()), loaded);
         if (path && !error) {
             reference_ = vexel::reference_kind::file;
@@ -390,10 +392,8 @@ void StatisticsWindow::reference_choose(int index)
                                         : reference_ == vexel::reference_kind::standard ? 1
                                                                                         : 0);
         if (error) {
-            file_failure_show(
-                this, tr("比べる相手"),
-                QCoreApplication::translate("MainWindow", "設定ファイルを読み込めませんでした。"),
-                *path, *error);
+            file_failure_show(this, tr("比べる相手"), settings_load_failed_headline(), *path,
+                              *error);
             return;
         }
         if (!path)

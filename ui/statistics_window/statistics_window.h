@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "evidence.h"
-#include "file_chooser.h"
-#include "statistics.h"
+#include "engine/evidence.h"
+#include "engine/statistics.h"
+#include "ui/toolkit/files/file_chooser.h"
 
 #include <QDialog>
 #include <array>

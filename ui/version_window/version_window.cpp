@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "version_window.h"
+#include "ui/version_window/version_window.h"
 
-#include "app_icon.h"
-#include "display_scale.h"
-#include "layout_font.h"
-#include "program_language.h"
-#include "twips.h"
-#include "version.h"
+#include "ui/toolkit/language/layout_font.h"
+#include "ui/toolkit/look/display_scale.h"
+#include "ui/toolkit/look/twips.h"
+#include "ui/toolkit/texts/program_language.h"
+#include "ui/toolkit/texts/version.h"
+#include "ui/toolkit/windows/app_icon.h"
 
 #include <QFont>
 #include <QKeyEvent>
@@ -36,14 +36,6 @@ QLabel* text_label(QWidget* parent, const char* name, const QString& caption, qr
 }
 
 } // namespace
-
-QString VersionWindow::name_and_version()
-{
-    // The minor version is shown with two digits, as in "ver.1.00".
-    return QStringLiteral("Vexel ver.%1.%2")
-        .arg(vexel_version_major)
-        .arg(vexel_version_minor, 2, 10, QLatin1Char('0'));
-}
 
 VersionWindow::VersionWindow(QWidget* owner)
     : OwnedWindow(owner, QStringLiteral("version_window"), tr("バージョン情報"),

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "owned_window.h"
+#include "ui/toolkit/windows/owned_window.h"
 
 class QPushButton;
 
@@ -19,10 +19,6 @@ class VersionWindow : public OwnedWindow
 
     // The client area, in twips.
     static constexpr QSize client_size{2985, 840};
-
-    // "Vexel ver.1.00": what the window shows under the icon's side, and what the
-    // command line's --version prints.
-    static QString name_and_version();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

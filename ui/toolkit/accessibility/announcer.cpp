@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "announcer.h"
+#include "ui/toolkit/accessibility/announcer.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

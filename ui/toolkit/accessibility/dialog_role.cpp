@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "dialog_role.h"
+#include "ui/toolkit/accessibility/dialog_role.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "table_frame.h"
+#include "ui/toolkit/accessibility/table_frame.h"
 
 #include <QAccessibleTableCellInterface>
 #include <optional>

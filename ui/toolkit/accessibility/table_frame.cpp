@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "table_frame.h"
+#include "ui/toolkit/accessibility/table_frame.h"
 
-#include "table_cell.h"
+#include "ui/toolkit/accessibility/table_cell.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

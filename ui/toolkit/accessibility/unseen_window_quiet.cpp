@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "unseen_window_quiet.h"
+#include "ui/toolkit/accessibility/unseen_window_quiet.h"
 
 #include <QAccessible>
 #include <QWidget>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "dialog_file_chooser.h"
+#include "ui/toolkit/files/dialog_file_chooser.h"
 
-#include "recent_folder.h"
-#include "window_place.h"
+#include "ui/toolkit/files/recent_folder.h"
+#include "ui/toolkit/windows/window_place.h"
 
 #include <utility>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "file_chooser.h"
+#include "ui/toolkit/files/file_chooser.h"
 
 #include <QFileDialog>
 

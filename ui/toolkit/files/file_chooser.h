@@ -8,7 +8,7 @@
 
 class QWidget;
 
-// How the main window asks the user for a parameter file. The program uses the
+// How the main window asks the user for a settings file. The program uses the
 // platform's file dialogs; tests hand in a chooser that answers at once.
 class FileChooser
 {

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "file_failure_box.h"
+#include "ui/toolkit/files/file_failure_box.h"
 
-#include "file_error_text.h"
-#include "layout_font.h"
+#include "ui/toolkit/language/layout_font.h"
+#include "ui/toolkit/texts/file_error_text.h"
 
 #include <QMessageBox>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "file_error.h"
+#include "engine/file_error.h"
 
 #include <QString>
 

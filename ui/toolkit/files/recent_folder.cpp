@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "recent_folder.h"
+#include "ui/toolkit/files/recent_folder.h"
 
 #include <QDir>
 #include <QFileInfo>

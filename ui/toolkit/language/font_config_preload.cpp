@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "font_config_preload.h"
+#include "ui/toolkit/language/font_config_preload.h"
 
 #include <fontconfig/fontconfig.h>
 #include <system_error>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "layout_font.h"
+#include "ui/toolkit/language/layout_font.h"
 
-#include "program_language.h"
-#include "twips.h"
+#include "ui/toolkit/look/twips.h"
+#include "ui/toolkit/texts/program_language.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "arrow_spinner.h"
+#include "ui/toolkit/look/arrow_spinner.h"
 
-#include "scaled_style.h"
+#include "ui/toolkit/look/scaled_style.h"
 
 #include <QLabel>
 #include <QLineEdit>

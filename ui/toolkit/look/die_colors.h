@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QColor>
-#include <QString>
 
 class QPalette;
 
@@ -13,7 +12,3 @@ class QPalette;
 // colour, has no colour of its own: it is the window background of the palette
 // given, so it follows the desktop's colour scheme.
 QColor die_color(int index, const QPalette& window_palette);
-
-// A palette colour's name (0..7) as the user reads and hears it, in the language in
-// force.
-QString color_name(int index);

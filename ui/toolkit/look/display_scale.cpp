@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "display_scale.h"
+#include "ui/toolkit/look/display_scale.h"
 
-#include "scaled_style.h"
-#include "twips.h"
+#include "ui/toolkit/look/scaled_style.h"
+#include "ui/toolkit/look/twips.h"
 
 #include <QApplication>
 #include <QFont>

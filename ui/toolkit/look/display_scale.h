@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "twips.h"
+#include "ui/toolkit/look/twips.h"
 
 #include <QPixmap>
 #include <QtGlobal>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "field_colors.h"
+#include "ui/toolkit/look/field_colors.h"
 
 #include <algorithm>
 #include <cmath>

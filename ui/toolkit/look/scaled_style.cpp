@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "scaled_style.h"
+#include "ui/toolkit/look/scaled_style.h"
 
-#include "field_colors.h"
+#include "ui/toolkit/look/field_colors.h"
 
 #include <QApplication>
 #include <QGroupBox>

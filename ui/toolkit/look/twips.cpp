@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "twips.h"
+#include "ui/toolkit/look/twips.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "app_icon.h"
+#include "ui/toolkit/windows/app_icon.h"
 
 #include <QGuiApplication>
 #include <QString>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "help_viewer.h"
+#include "ui/toolkit/windows/help_viewer.h"
 
-#include "app_icon.h"
-#include "twips.h"
+#include "ui/toolkit/look/twips.h"
+#include "ui/toolkit/windows/app_icon.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "owned_window.h"
+#include "ui/toolkit/windows/owned_window.h"
 
-#include "app_icon.h"
-#include "dialog_role.h"
-#include "display_scale.h"
-#include "twips.h"
-#include "unseen_window_quiet.h"
-#include "window_place.h"
+#include "ui/toolkit/accessibility/dialog_role.h"
+#include "ui/toolkit/accessibility/unseen_window_quiet.h"
+#include "ui/toolkit/look/display_scale.h"
+#include "ui/toolkit/look/twips.h"
+#include "ui/toolkit/windows/app_icon.h"
+#include "ui/toolkit/windows/window_place.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

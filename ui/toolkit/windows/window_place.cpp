@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "window_place.h"
+#include "ui/toolkit/windows/window_place.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "statistics_words.h"
+#include "ui/toolkit/texts/statistics_words.h"
 
-#include "die_colors.h"
+#include "ui/toolkit/texts/color_names.h"
 
 #include <cmath>
 

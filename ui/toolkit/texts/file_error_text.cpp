@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "file_error_text.h"
+#include "ui/toolkit/texts/file_error_text.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -72,7 +72,7 @@ QString file_error_reason(const vexel::file_error& error)
             "共有フォルダーにある他のユーザーのリンクまたはファイルには保存できません。");
     case file_problem::ends_early:
         return FileErrorText::tr("ファイルが途中で終わっています（数値は %1 個必要です）。")
-            .arg(vexel::parameter_count);
+            .arg(vexel::settings_file_value_count);
     case file_problem::not_a_number:
         return FileErrorText::tr("%1 行目に数値でないものがあります。").arg(error.line);
     case file_problem::out_of_range:
@@ -86,4 +86,9 @@ QString file_error_message(const QString& headline, const QString& path,
 {
     return FileErrorText::tr("%1\n\nファイル: %2\n理由: %3")
         .arg(headline, QDir::toNativeSeparators(path), file_error_reason(error));
+}
+
+QString settings_load_failed_headline()
+{
+    return FileErrorText::tr("設定ファイルを読み込めませんでした。");
 }

@@ -6,7 +6,7 @@
 # --version must print and exit 0 with no display at all (as over ssh), a malformed
 # line must say why on standard error and exit 2, also without one, and a start
 # without a display must say what is missing and exit 1.
-#   command_line.sh PROGRAM
+#   command_line_no_display.sh PROGRAM
 set -uo pipefail
 program=$1
 lib=$(dirname "$0")/../../scripts/lib

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-// The parameter file's format: the bytes a save writes, and what a load accepts,
+// The settings file's format: the bytes a save writes, and what a load accepts,
 // refuses and reports. How the bytes reach the disk is file_replace_test.cpp's.
-#include "parameter_file.h"
-#include "temp_folder.h"
+#include "engine/settings_file.h"
+#include "tests/engine/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -84,36 +84,36 @@ TEST(ParameterSave, standard_settings_give_the_153_byte_file)
 {
     temp_folder folder;
     const auto path = folder / "startup.pmr";
-    EXPECT_EQ(parameter_save(path, dice_settings{}), std::nullopt);
+    EXPECT_EQ(settings_file_save(path, dice_settings{}), std::nullopt);
     const auto bytes = file_bytes(path);
     EXPECT_EQ(bytes.size(), 153u);
     EXPECT_EQ(bytes, startup_file);
 }
 
-TEST(ParameterFile, save_then_load_restores_n_interval_and_every_weight)
+TEST(SettingsFile, save_then_load_restores_n_interval_and_every_weight)
 {
     temp_folder folder;
     const auto path = folder / "round.pmr";
     // Dice 2 and 3 are not in use but must survive.
     const auto saved = distinct_settings(1, 1000);
-    ASSERT_EQ(parameter_save(path, saved), std::nullopt);
+    ASSERT_EQ(settings_file_save(path, saved), std::nullopt);
     EXPECT_EQ(file_bytes(path).substr(0, 8), "1,1000\r\n");
 
     dice_settings loaded;
-    ASSERT_EQ(parameter_load(path, loaded), std::nullopt);
+    ASSERT_EQ(settings_file_load(path, loaded), std::nullopt);
     EXPECT_EQ(loaded, saved); // n, interval, weights and the rebuilt running totals
 }
 
-TEST(ParameterFile, japanese_folder_and_file_names_save_and_load)
+TEST(SettingsFile, japanese_folder_and_file_names_save_and_load)
 {
     temp_folder folder;
     const std::filesystem::path sub = folder.path() / std::filesystem::path(u8"設定フォルダ");
     std::filesystem::create_directory(sub);
     const auto path = sub / std::filesystem::path(u8"サイコロ設定.pmr");
     const auto saved = distinct_settings(2, 350);
-    ASSERT_EQ(parameter_save(path, saved), std::nullopt);
+    ASSERT_EQ(settings_file_save(path, saved), std::nullopt);
     dice_settings loaded;
-    ASSERT_EQ(parameter_load(path, loaded), std::nullopt);
+    ASSERT_EQ(settings_file_load(path, loaded), std::nullopt);
     EXPECT_EQ(loaded, saved);
 }
 
@@ -138,7 +138,7 @@ TEST_P(GoodFile, loads_the_startup_values)
     const auto path = folder / "good.pmr";
     file_write(path, GetParam().text);
     auto settings = distinct_settings();
-    ASSERT_EQ(parameter_load(path, settings), std::nullopt);
+    ASSERT_EQ(settings_file_load(path, settings), std::nullopt);
     EXPECT_EQ(settings, dice_settings{});
 }
 
@@ -195,7 +195,7 @@ TEST_P(BrokenFile, changes_nothing_and_names_number_line_and_problem)
     file_write(path, c.text);
     const auto before = distinct_settings();
     auto settings = before;
-    const auto error = parameter_load(path, settings);
+    const auto error = settings_file_load(path, settings);
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->problem, c.problem);
     EXPECT_EQ(error->number, c.number);
@@ -257,7 +257,7 @@ TEST(ParameterLoad, unopenable_paths_change_nothing)
         SCOPED_TRACE(name);
         const auto before = distinct_settings();
         auto settings = before;
-        const auto error = parameter_load(folder / name, settings);
+        const auto error = settings_file_load(folder / name, settings);
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->problem, cannot_open);
         EXPECT_EQ(error->cause, cause);
@@ -273,7 +273,7 @@ TEST(ParameterLoad, a_file_that_cannot_be_read_changes_nothing)
 {
     const auto before = distinct_settings();
     auto settings = before;
-    const auto error = parameter_load("/proc/self/mem", settings);
+    const auto error = settings_file_load("/proc/self/mem", settings);
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->problem, cannot_read);
     EXPECT_EQ(error->number, 1);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "command_line.h"
+#include "app/command_line.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "evidence.h"
-#include "statistics.h"
+#include "engine/evidence.h"
+#include "engine/statistics.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-// Feeds arbitrary bytes to parameter_load as the content of a file and checks, on
+// Feeds arbitrary bytes to settings_file_load as the content of a file and checks, on
 // every input, that the load is all or nothing: either it succeeds and leaves settings
 // the rest of the program can rely on, or it fails and leaves them exactly as they were.
-#include "parameter_file.h"
+#include "engine/settings_file.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -77,7 +77,7 @@ int line_count(const std::uint8_t* data, std::size_t size)
 // The input lives in memory but is opened by path, as the program opens a file.
 std::string input_file(const std::uint8_t* data, std::size_t size)
 {
-    static const int fd = ::memfd_create("parameter-file", MFD_CLOEXEC);
+    static const int fd = ::memfd_create("settings-file", MFD_CLOEXEC);
     if (fd < 0 || ::ftruncate(fd, 0) != 0)
         violated("no memory file for the input");
     for (std::size_t done = 0; done < size;) {
@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto path = input_file(data, size);
     static const auto before = settings_before();
     auto settings = before;
-    const auto error = vexel::parameter_load(path, settings);
+    const auto error = vexel::settings_file_load(path, settings);
 
     if (error) {
         if (!(settings == before))
@@ -106,8 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             error->problem == may_be_incomplete || error->problem == shared_folder_refused)
             violated("a load reported a write problem");
         if (error->problem != vexel::file_problem::cannot_open &&
-            (error->number < 1 || error->number > vexel::parameter_count || error->line < 1 ||
-             error->line > line_count(data, size)))
+            (error->number < 1 || error->number > vexel::settings_file_value_count ||
+             error->line < 1 || error->line > line_count(data, size)))
             violated("the error names a number or line the file does not have");
         return 0;
     }

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "program_language.h"
+#include "ui/toolkit/texts/program_language.h"
 
-#include "japanese_translation.h"
+#include "ui/toolkit/texts/japanese_translation.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-// The reason the warning box gives for each problem with a parameter file, and for
+// The reason the warning box gives for each problem with a settings file, and for
 // each common cause the system reports: short Japanese sentences, never the
 // system's English.
-#include "file_error_text.h"
+#include "ui/toolkit/texts/file_error_text.h"
 
 #include <QtTest>
 #include <utility>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "file_error.h"
+#include "engine/file_error.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -12,7 +12,7 @@
 namespace vexel
 {
 
-// Reads a parameter file's numbers one at a time from an open stream.
+// Reads a settings file's numbers one at a time from an open stream.
 //
 // A field ends at a comma or a line end (CR, LF or CR LF each count as one), or at the
 // end of the file; blanks and line ends before a number are skipped, and nothing
@@ -22,10 +22,10 @@ namespace vexel
 // a number. Digits are counted, never stored, so an endless run of them costs five
 // reads, and the reader never looks further than the end of the number it was
 // asked for.
-class parameter_reader
+class settings_reader
 {
   public:
-    explicit parameter_reader(std::FILE* file) : file_(file) {}
+    explicit settings_reader(std::FILE* file) : file_(file) {}
 
     // The next number, or the problem that stopped it: ends_early, not_a_number, or
     // cannot_read when the system failed to read (read_errno() then says why).

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "parameter_reader.h"
+#include "engine/settings_reader.h"
 
 #include <cerrno>
 #include <limits>
@@ -29,7 +29,7 @@ bool is_digit(int c)
 
 } // namespace
 
-int parameter_reader::get()
+int settings_reader::get()
 {
     errno = 0;
     const int c = std::getc(file_);
@@ -45,12 +45,12 @@ int parameter_reader::get()
     return c;
 }
 
-file_problem parameter_reader::end_of_input()
+file_problem settings_reader::end_of_input()
 {
     return read_errno_ != 0 ? file_problem::cannot_read : file_problem::ends_early;
 }
 
-std::optional<file_problem> parameter_reader::next(std::int16_t& value)
+std::optional<file_problem> settings_reader::next(std::int16_t& value)
 {
     int c = get();
     while (is_blank(c) || is_line_end(c))

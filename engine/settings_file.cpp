@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Vexel developers
 // SPDX-License-Identifier: MIT
 
-#include "parameter_file.h"
+#include "engine/settings_file.h"
 
-#include "file_replace.h"
-#include "parameter_reader.h"
+#include "engine/file_replace.h"
+#include "engine/settings_reader.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -42,7 +42,7 @@ void append_line(std::string& text, std::initializer_list<int> values)
     text += "\r\n";
 }
 
-std::string parameter_text(const dice_settings& settings)
+std::string settings_file_text(const dice_settings& settings)
 {
     std::string text;
     append_line(text, {settings.dice_count(), settings.interval_ms()});
@@ -123,8 +123,8 @@ bool stage(int k, std::int16_t value, raw_settings& staged)
 // that fails.
 std::optional<file_error> numbers_read(std::FILE* file, raw_settings& staged)
 {
-    parameter_reader reader(file);
-    for (int k = 1; k <= parameter_count; ++k) {
+    settings_reader reader(file);
+    for (int k = 1; k <= settings_file_value_count; ++k) {
         std::int16_t value = 0;
         if (const auto problem = reader.next(value)) {
             file_error error = *problem == file_problem::cannot_read
@@ -142,14 +142,15 @@ std::optional<file_error> numbers_read(std::FILE* file, raw_settings& staged)
 
 } // namespace
 
-std::optional<file_error> parameter_save(const std::filesystem::path& path,
-                                         const dice_settings& settings)
+std::optional<file_error> settings_file_save(const std::filesystem::path& path,
+                                             const dice_settings& settings)
 {
     // The whole text exists before any file is touched.
-    return file_replace(path, parameter_text(settings));
+    return file_replace(path, settings_file_text(settings));
 }
 
-std::optional<file_error> parameter_load(const std::filesystem::path& path, dice_settings& settings)
+std::optional<file_error> settings_file_load(const std::filesystem::path& path,
+                                             dice_settings& settings)
 {
     std::FILE* file = nullptr;
     if (auto refused = open_for_reading(path, file))
