@@ -10,6 +10,7 @@
 #include "ui/toolkit/language/font_config_preload.h"
 #include "ui/toolkit/language/layout_font.h"
 #include "ui/toolkit/look/display_scale.h"
+#include "ui/toolkit/look/twips.h"
 #include "ui/toolkit/texts/program_language.h"
 #include "ui/toolkit/windows/window_place.h"
 
@@ -42,7 +43,8 @@ int main(int argc, char* argv[])
     // the menu font high with its margins. Each other window fits its owner's screen
     // as it opens.
     QScreen* const screen = window_start_screen();
-    const int menu_twips = (QFontMetrics(QApplication::font("QMenuBar")).height() + 8) * 15;
+    const int menu_twips =
+        (QFontMetrics(QApplication::font("QMenuBar")).height() + 8) * twips_per_pixel;
     display_scale_apply(window_scale_fitting(MainWindow::client_size + QSize(0, menu_twips), screen,
                                              window_frame_estimate(nullptr),
                                              command_line.scale() * desktop_scale_read()));

@@ -3,12 +3,14 @@
 
 #include "ui/toolkit/accessibility/spoken_value.h"
 
+#include "ui/toolkit/accessibility/event_filter.h"
 #include "ui/toolkit/accessibility/table_cell.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <memory>
 
 namespace
 {
@@ -83,35 +85,20 @@ bool speaks_own_value(const QObject* object)
            qobject_cast<const SpokenScrollBar*>(object);
 }
 
-// The handler that Qt's updateAccessibility called before ours: none, which means the
-// platform's accessibility bridge, unless some other code installed one.
-QAccessible::UpdateHandler next_handler = nullptr;
-bool filtering = false;
-
-void value_changes_filter(QAccessibleEvent* event)
+bool own_value_change(const QAccessibleEvent& event)
 {
-    if (event->type() == QAccessible::ValueChanged && speaks_own_value(event->object()))
-        return;
-    // Qt passes an event on to the bridge only through updateAccessibility, which calls
-    // the installed handler: step aside for the one event.
-    QAccessible::installUpdateHandler(next_handler);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(value_changes_filter);
+    return event.type() == QAccessible::ValueChanged && speaks_own_value(event.object());
 }
 
 // The filter stands only while a control of ours has the keyboard, when only the
-// window around it can change. (Qt applies a table's model change before it calls the
-// handler, and would apply it again for a table event passed on; no table can change
-// in that time.)
+// window around it can change, so no table changes under it.
 void filter_set(bool on)
 {
-    if (on == filtering)
-        return;
-    filtering = on;
-    if (on)
-        next_handler = QAccessible::installUpdateHandler(value_changes_filter);
-    else
-        QAccessible::installUpdateHandler(next_handler);
+    static std::unique_ptr<AccessibilityEventFilter> filter;
+    if (!on)
+        filter.reset();
+    else if (!filter)
+        filter = std::make_unique<AccessibilityEventFilter>(own_value_change);
 }
 
 void spoken_value_register()

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "ui/toolkit/accessibility/event_filter.h"
+
 // While one lives, Qt does not pass on to the screen reader the accessibility events
 // about the widgets of a window that is not on screen yet (not yet built, or mapped
 // only once its children are shown). Qt tells of every name, description, value and
@@ -11,16 +13,13 @@
 // program about each object, before it says a word of the new window: some 1,200 for
 // the settings dialog, seconds of silence. Once the window is on screen it is read
 // as it is, and events about it pass as usual. Live around building and showing a
-// window; nesting is allowed.
-//
-// (Qt applies a table's model change before it calls the update handler, and would
-// apply it again for a table event passed on; no table of a window already on screen
-// changes while a window is built and shown.)
+// window; nesting is allowed. (No table of a window already on screen changes while a
+// window is built and shown.)
 class UnseenWindowQuiet
 {
   public:
     UnseenWindowQuiet();
-    ~UnseenWindowQuiet();
-    UnseenWindowQuiet(const UnseenWindowQuiet&) = delete;
-    UnseenWindowQuiet& operator=(const UnseenWindowQuiet&) = delete;
+
+  private:
+    AccessibilityEventFilter filter_;
 };

@@ -36,7 +36,7 @@ TwipsScaleScope::~TwipsScaleScope()
 int twips(int t)
 {
     // At scale 1 this is (t + 7) / 15: a fifteenth never ends in exactly one half.
-    return static_cast<int>(std::lround(t * scale / 15.0));
+    return static_cast<int>(std::lround(t * scale / twips_per_pixel));
 }
 
 QRect twips_rect(int left, int top, int width, int height)

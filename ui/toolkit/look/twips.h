@@ -9,6 +9,7 @@
 // Layouts are given in twips (1/1440 inch). Qt works in device-independent
 // pixels and scales those for high-DPI screens itself, so 15 twips are one pixel
 // at the program's own size.
+inline constexpr int twips_per_pixel = 15;
 //
 // The scale enlarges every window N times through this conversion (and the fonts,
 // see display_scale.h), not through Qt's QT_SCALE_FACTOR: under that, Qt 6.4

@@ -88,8 +88,8 @@ std::unique_ptr<QWidget> layout_window_build(const QWidget* near,
     // The least size grows about as the scale does; a twentieth more leaves room for
     // what does not (rounded font sizes, lines of a pixel).
     const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
-    const QSize least_twips(qCeil(least.width() * 15 * 1.05 / scale),
-                            qCeil(least.height() * 15 * 1.05 / scale));
+    const QSize least_twips(qCeil(least.width() * twips_per_pixel * 1.05 / scale),
+                            qCeil(least.height() * twips_per_pixel * 1.05 / scale));
     const qreal fitting = window_scale_fitting(least_twips, near, scale);
     if (fitting >= scale)
         return window;

@@ -3,6 +3,8 @@
 
 #include "ui/toolkit/windows/window_place.h"
 
+#include "ui/toolkit/look/twips.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QPoint>
@@ -40,8 +42,8 @@ qreal window_scale_fitting(QSize client_twips, const QScreen* screen, QMargins f
     const QRect area = screen->availableGeometry();
     const qreal room_width = area.width() - frame.left() - frame.right() - 0.5;
     const qreal room_height = area.height() - frame.top() - frame.bottom() - 0.5;
-    const qreal fitting =
-        std::min(room_width * 15 / client_twips.width(), room_height * 15 / client_twips.height());
+    const qreal fitting = std::min(room_width * twips_per_pixel / client_twips.width(),
+                                   room_height * twips_per_pixel / client_twips.height());
     if (fitting >= scale)
         return scale;
     // Below a tenth nothing could be read; such a screen gets that tenth.
