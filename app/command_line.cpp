@@ -121,16 +121,19 @@ CommandLine::CommandLine(const QStringList& arguments, const QString& current_fo
 void CommandLine::values_take(const QCommandLineParser& parser, const QString& current_folder)
 {
     const QStringList files = parser.positionalArguments();
-    if (files.size() > 1)
-        return usage_error(
-            tr("開くファイルは 1 個だけです（%1 個指定されました）。").arg(files.size()));
+    if (files.size() > 1) {
+        usage_error(tr("開くファイルは 1 個だけです（%1 個指定されました）。").arg(files.size()));
+        return;
+    }
     if (parser.isSet(QStringLiteral("scale"))) {
         const QString text = parser.value(QStringLiteral("scale"));
         const std::optional<qreal> value = scale_value(text);
-        if (!value)
-            return usage_error(tr("--scale の値「%1」は使えません。1 から 8 "
-                                  "までの数を指定してください（小数も可）。")
-                                   .arg(text));
+        if (!value) {
+            usage_error(tr("--scale の値「%1」は使えません。1 から 8 "
+                           "までの数を指定してください（小数も可）。")
+                            .arg(text));
+            return;
+        }
         scale_ = *value;
     }
     if (!roll_values_take(parser) || !against_take(parser, current_folder))
@@ -240,7 +243,7 @@ CommandLine CommandLine::read(int argc, char* argv[])
     int count = argc;
     const QCoreApplication core(count, argv);
     program_language_install(program_language_of_system());
-    const CommandLine line(QCoreApplication::arguments(), QDir::currentPath());
+    CommandLine line(QCoreApplication::arguments(), QDir::currentPath());
     print(stdout, line.output());
     print(stderr, line.error());
     return line;

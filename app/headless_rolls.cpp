@@ -70,7 +70,7 @@ int HeadlessRolls::run(char* argv[], const CommandLine& line)
         return HeadlessRun::failure_status;
     // Named, so that the JSON can say which seed rolls the same run again.
     const std::uint64_t seed = line.seed() ? *line.seed() : vexel::seeded_random::clock_seed();
-    RollOutput output = run.output_open();
+    RollOutput output = HeadlessRun::output_open();
     if (line.format() == RollFormat::csv) {
         vexel::seeded_random random(seed);
         csv_write(settings, random, *line.rolls(), output);

@@ -67,7 +67,7 @@ bool HeadlessRun::inputs_take(const CommandLine& line, vexel::dice_settings& set
     return true;
 }
 
-RollOutput HeadlessRun::output_open() const
+RollOutput HeadlessRun::output_open()
 {
     std::signal(SIGPIPE, SIG_IGN);
     return RollOutput(STDOUT_FILENO);

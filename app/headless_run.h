@@ -43,7 +43,7 @@ class HeadlessRun
     bool inputs_take(const CommandLine& line, vexel::dice_settings& settings,
                      RollReference& reference) const;
     // Standard output, with a reader that has gone seen as EPIPE rather than a signal.
-    RollOutput output_open() const;
+    static RollOutput output_open();
     // report as the summary in the language in force or as JSON (format), naming
     // reference, and seed in the JSON (null where the counts are not one seeded run).
     static void statistics_append(RollOutput& output, const vexel::statistics_report& report,

@@ -19,6 +19,7 @@
 #include <QSize>
 #include <memory>
 
+// NOLINTNEXTLINE(bugprone-exception-escape): one out of main ends the program, as it should
 int main(int argc, char* argv[])
 {
     const CommandLine command_line = CommandLine::read(argc, argv);
@@ -57,5 +58,5 @@ int main(int argc, char* argv[])
     window.show();
     if (command_line.file())
         window.settings_file_open(*command_line.file());
-    return app.exec();
+    return QApplication::exec();
 }

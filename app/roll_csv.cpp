@@ -10,7 +10,7 @@ RollCsv::RollCsv(int dice_count) : dice_count_(dice_count)
             const std::string text =
                 ',' + std::to_string(digit) + ',' +
                 std::string(vexel::color_keys[static_cast<std::size_t>(color)]);
-            piece& entry = pieces_[static_cast<std::size_t>(digit * vexel::color_count + color)];
+            piece& entry = pieces_[(static_cast<std::size_t>(digit) * vexel::color_count) + color];
             text.copy(entry.text.data(), text.size());
             entry.length = text.size();
         }
@@ -21,7 +21,9 @@ void RollCsv::header_write(RollOutput& output) const
     std::string header = "roll";
     for (int d = 1; d <= dice_count_; ++d) {
         const std::string die = "die" + std::to_string(d);
-        header += ',' + die + "_digit," + die + "_colour";
+        header += ',';
+        header += die + "_digit,";
+        header += die + "_colour";
     }
     output.append(header + '\n');
 }

@@ -69,7 +69,7 @@ class RollCsv
     }
 
     int dice_count_;
-    std::array<piece, vexel::face_count * vexel::color_count> pieces_{};
+    std::array<piece, std::size_t{vexel::face_count} * vexel::color_count> pieces_{};
     // The roll number as decimal text; it starts as "0" and is counted up before each
     // line, so the first line is roll 1.
     std::array<char, number_capacity> number_{'0'};

@@ -35,7 +35,7 @@ std::string table_json(const vexel::table_report& table)
     }
     out += "], \"evidence\": ";
     out += weighed(table.verdict) ? number(table.corrected_evidence) : "null";
-    out += ", \"verdict\": \"";
+    out += R"(, "verdict": ")";
     out += vexel::verdict_key(table.verdict);
     return out + "\"}";
 }

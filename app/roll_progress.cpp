@@ -4,6 +4,7 @@
 #include "app/roll_progress.h"
 
 #include <QString>
+#include <cmath>
 #include <cstdio>
 #include <unistd.h>
 
@@ -42,7 +43,7 @@ void RollProgress::update(std::uint64_t done)
                              .arg(done)
                              .arg(total_)
                              .arg(static_cast<qulonglong>(rate))
-                             .arg(static_cast<qulonglong>(left + 0.5));
+                             .arg(static_cast<qulonglong>(std::llround(left)));
     std::fprintf(stderr, "\r%s\x1b[K", line.toLocal8Bit().constData());
     std::fflush(stderr);
     shown_ = true;

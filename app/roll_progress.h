@@ -23,7 +23,7 @@ class RollProgress
     RollProgress& operator=(const RollProgress&) = delete;
 
     // Rolls between two looks at the clock: a few milliseconds' worth.
-    static constexpr std::uint64_t check_every = 1u << 16;
+    static constexpr std::uint64_t check_every = 1U << 16;
 
     // done rolls so far; cheap enough to call every check_every rolls.
     void update(std::uint64_t done);

@@ -19,7 +19,7 @@ namespace
 {
 
 // Any fixed value will do; what matters is that the same tables give the same estimate.
-constexpr std::uint64_t detection_seed = 0x64657465637421u;
+constexpr std::uint64_t detection_seed = 0x64657465637421U;
 
 struct reference_rows {
     std::vector<double> shares; // of the rows of non-zero weight, in order

@@ -18,7 +18,10 @@ namespace vexel
 class file_calls
 {
   public:
+    file_calls() = default;
     virtual ~file_calls() = default;
+    file_calls(const file_calls&) = delete;
+    file_calls& operator=(const file_calls&) = delete;
     // Creates name exclusively (it must not exist yet) for writing, with mode 0666
     // less the umask, as any new file would get.
     virtual int create(int folder, const char* name);

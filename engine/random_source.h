@@ -15,11 +15,20 @@ class random_source
   public:
     virtual ~random_source() = default;
     virtual std::uint64_t next() = 0;
+
+  protected:
+    // Copied and moved only as the whole source it is part of, never sliced off one.
+    random_source() = default;
+    random_source(const random_source&) = default;
+    random_source& operator=(const random_source&) = default;
+    random_source(random_source&&) = default;
+    random_source& operator=(random_source&&) = default;
 };
 
 // xoshiro256** seeded through splitmix64: the sequence is fixed by the seed alone,
 // so a seeded run gives the same rolls on every machine, compiler and build type,
 // which no standard-library engine-and-distribution pair promises.
+// clazy:excludeall=copyable-polymorphic (seeded_random is final: nothing can slice it)
 class seeded_random final : public random_source
 {
   public:
@@ -49,7 +58,7 @@ class seeded_random final : public random_source
     {
         return (x << k) | (x >> (64 - k));
     }
-    std::uint64_t state_[4];
+    std::uint64_t state_[4]{};
 };
 
 // The low products that uniform_below draws again: the 2^64 mod bound of them that

@@ -95,6 +95,7 @@ file_error shared_folder_refusal()
     return file_error{file_problem::shared_folder_refused};
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): one list of cases in order
 std::optional<file_error> save_target_find(const std::filesystem::path& path, save_target& found)
 {
     const std::string& text = path.native();

@@ -45,7 +45,7 @@ int settings_reader::get()
     return c;
 }
 
-file_problem settings_reader::end_of_input()
+file_problem settings_reader::end_of_input() const
 {
     return read_errno_ != 0 ? file_problem::cannot_read : file_problem::ends_early;
 }

@@ -37,7 +37,7 @@ class settings_reader
 
   private:
     int get();
-    file_problem end_of_input();
+    file_problem end_of_input() const;
 
     std::FILE* file_;
     int line_ = 1; // the line of the next byte to read

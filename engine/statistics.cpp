@@ -18,7 +18,7 @@ namespace
 {
 
 // Any fixed value will do; what matters is that the same counts give the same p.
-constexpr std::uint64_t monte_carlo_seed = 0x7665786531u;
+constexpr std::uint64_t monte_carlo_seed = 0x7665786531U;
 
 constexpr double relative_eps = 1e-15;
 constexpr double tiny = std::numeric_limits<double>::min() / relative_eps;
@@ -268,7 +268,7 @@ void roll_counts::add(int die, int digit, int color)
     const std::size_t d = checked_die(die);
     if (digit < 0 || digit >= face_count || color < 0 || color >= color_count)
         throw std::out_of_range("no such digit or colour");
-    ++pairs_[d][static_cast<std::size_t>(digit * color_count + color)];
+    ++pairs_[d][(static_cast<std::size_t>(digit) * color_count) + color];
 }
 
 void roll_counts::add(int die, int digit, int color, std::uint64_t times)
@@ -276,7 +276,7 @@ void roll_counts::add(int die, int digit, int color, std::uint64_t times)
     const std::size_t d = checked_die(die);
     if (digit < 0 || digit >= face_count || color < 0 || color >= color_count)
         throw std::out_of_range("no such digit or colour");
-    pairs_[d][static_cast<std::size_t>(digit * color_count + color)] += times;
+    pairs_[d][(static_cast<std::size_t>(digit) * color_count) + color] += times;
 }
 
 void roll_counts::add(const roll_counts& other)
@@ -291,7 +291,7 @@ std::uint64_t roll_counts::pair(int die, int digit, int color) const
     const std::size_t d = checked_die(die);
     if (digit < 0 || digit >= face_count || color < 0 || color >= color_count)
         throw std::out_of_range("no such digit or colour");
-    return pairs_[d][static_cast<std::size_t>(digit * color_count + color)];
+    return pairs_[d][(static_cast<std::size_t>(digit) * color_count) + color];
 }
 
 void roll_counts::add(const roll& rolled)

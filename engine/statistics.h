@@ -134,7 +134,7 @@ class roll_counts
   private:
     // Each draw is counted once, under its digit and colour together: one count to
     // raise a draw rather than three, and the digit and colour counts are its sums.
-    std::array<std::array<std::uint64_t, face_count * color_count>, dice_max> pairs_{};
+    std::array<std::array<std::uint64_t, std::size_t{face_count} * color_count>, dice_max> pairs_{};
 };
 
 enum class table_kind { digits, colors };

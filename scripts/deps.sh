@@ -25,6 +25,9 @@ packages=(
   # the statistics kept across runs (store/)
   libsqlite3-dev
   clang libclang-rt-14-dev
+  # the analysers in the test command: clang-tidy (scripts/tidy.sh) and clazy, the
+  # plugin the sanitizer build compiles with (cmake/Clazy.cmake)
+  clang-tidy clazy
   # bench/report.sh measures the command-line rolls against numpy's weighted draw
   python3-numpy
   # the formatting rule (scripts/format.sh)

@@ -3,14 +3,18 @@
 # SPDX-License-Identifier: MIT
 
 # Checks the formatting rule (scripts/format.sh --check), builds everything and runs
-# every test twice: once as built for release, once under AddressSanitizer,
-# LeakSanitizer and UndefinedBehaviorSanitizer (all but main_window.screen_fit, see
-# below). Beside the first run, the
-# settings-file reader is fuzzed for a minute (FUZZ_SECONDS to change that, 0 to
-# skip); its full log stays in build-fuzz/fuzz.log.
+# every test twice: once as built for release with GCC, once built by clang under
+# AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer (all but
+# main_window.screen_fit, see below). Beside the first run, the settings-file reader
+# is fuzzed for a minute (FUZZ_SECONDS to change that, 0 to skip; its full log stays
+# in build-fuzz/fuzz.log) and clang-tidy reads the program's own code
+# (scripts/tidy.sh, .clang-tidy). clazy reads it as the sanitizer build compiles it
+# (cmake/Clazy.cmake), so that the analysis rides on a build done anyway.
 #
-# A C++ file out of format fails the command, listing the files first and again at
-# the end; the build and the tests still run, so that it hides none of their results.
+# A C++ file out of format or a clang-tidy finding fails the command, listed first
+# and again at the end; the build and the tests still run, so that neither hides
+# their results. A clazy finding is a compile error, named with its file and line,
+# and stops the command after the sanitizer build.
 #
 # Two guards keep the suite honest for the next clean machine:
 #  - the command guard (scripts/lib/command_guard.sh): a test that calls a command
@@ -89,8 +93,14 @@ if [ "$fuzz_seconds" -gt 0 ]; then
   scripts/fuzz.sh "$fuzz_seconds" >build-fuzz/fuzz.log 2>&1 &
   fuzz_pid=$!
 fi
+# clang-tidy reads the program in some 20 s of one core, beside the fuzzer.
+scripts/tidy.sh build >build/tidy.out 2>&1 &
+tidy_pid=$!
 suite_status=0
 suite build || suite_status=$?
+tidied=1
+wait "$tidy_pid" || tidied=0
+cat build/tidy.out
 
 if [ -n "$fuzz_pid" ]; then
   if wait "$fuzz_pid"; then
@@ -116,9 +126,16 @@ command_guard_check
 # the file and line of every frame. -O0: the sanitizers find the same faults, and
 # this build compiles in two thirds of the time it takes at -O1; the suite, which
 # mostly waits on windows, hardly runs slower.
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEXEL_SANITIZE=ON \
-  -DVEXEL_BENCH=OFF "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g1" >/dev/null
-cmake --build build-sanitize -j "$jobs"
+# clang, with clazy's plugin: it compiles this build in about the time GCC took
+# without any analysis.
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+  -DVEXEL_SANITIZE=ON -DVEXEL_CLAZY=ON -DVEXEL_BENCH=OFF "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g1" >/dev/null
+if ! cmake --build build-sanitize -j "$jobs" -- -k 0 2>&1 | tee build-sanitize/build.log; then
+  echo "the sanitizer build failed; clazy's findings among its errors:" >&2
+  grep -E '\[-Werror,-Wclazy-[a-z0-9-]+\]' build-sanitize/build.log | sed "s|^$PWD/||" | sort -u >&2 || true
+  [ "$tidied" -eq 1 ] || grep -A 1000 '^clang-tidy:' build/tidy.out >&2
+  exit 1
+fi
 # Every test but one runs again under the sanitizers. main_window.screen_fit only
 # places windows under three window managers and weston, starting the program anew on
 # each of its screens, and runs no code that the other real-program tests do not run
@@ -126,4 +143,5 @@ cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 suite build-sanitize \
   --exclude-regex '^main_window\.screen_fit$'
 
+[ "$tidied" -eq 1 ] || { grep -A 1000 '^clang-tidy:' build/tidy.out >&2; exit 1; }
 [ "$formatted" -eq 1 ] || scripts/format.sh --check

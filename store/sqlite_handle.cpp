@@ -121,6 +121,8 @@ std::optional<std::int64_t> statement::optional_integer(int column) const
 std::string statement::text(int column) const
 {
     const auto* bytes = sqlite3_column_text(stmt_.get(), column);
+    // SQLite hands text out as unsigned bytes.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): UTF-8 as char
     return bytes != nullptr ? std::string(reinterpret_cast<const char*>(bytes)) : std::string();
 }
 

@@ -77,7 +77,8 @@ bool damaged(int code)
 
 // The failure on db as an inspection's result: a damaged file, or one the store
 // cannot use for any other reason (no right, a full disk, ...).
-inspected failure(sqlite::connection db)
+// It takes the connection, which closes on return.
+inspected failure(sqlite::connection db) // clazy:exclude=function-args-by-ref
 {
     const int code = sqlite::error_code(db.get());
     std::string words = sqlite::error_words(db.get());
@@ -623,7 +624,7 @@ std::optional<kept_tally> statistics_store::tally(const dice_settings& settings)
     }
     fine = fine && step == SQLITE_DONE;
     sqlite::execute(db_, "COMMIT");
-    return fine ? std::optional(std::move(kept)) : std::nullopt;
+    return fine ? std::optional(kept) : std::nullopt;
 }
 
 std::uint64_t statistics_store::stop_count(const dice_settings& settings) const

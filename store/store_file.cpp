@@ -66,8 +66,10 @@ std::error_code folder_make(const std::filesystem::path& folder)
     }
     if (missing.empty() && !S_ISDIR(status.st_mode))
         return std::make_error_code(std::errc::not_a_directory);
-    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
-        if (::mkdir(it->c_str(), 0700) != 0 && errno != EEXIST)
+    // Outermost first.
+    std::reverse(missing.begin(), missing.end());
+    for (const auto& folder : missing) {
+        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
             return last_error();
     }
     return {};

@@ -45,7 +45,7 @@ QLabel* value_label(const QObject& dialog, const QString& stem, int row)
 {
     return find<QLabel>(dialog, element(stem + "_value", row));
 }
-QLabel* rate_label(const QObject& dialog, const QString& stem, int row)
+QLabel* share_label(const QObject& dialog, const QString& stem, int row)
 {
     return find<QLabel>(dialog, element(stem + "_share", row));
 }
@@ -61,9 +61,9 @@ QStringList values(const QObject& dialog, const QString& stem)
 {
     return column(stem, [&](int r) { return value_label(dialog, stem, r)->text(); });
 }
-QStringList rates(const QObject& dialog, const QString& stem)
+QStringList shares_shown(const QObject& dialog, const QString& stem)
 {
-    return column(stem, [&](int r) { return rate_label(dialog, stem, r)->text(); });
+    return column(stem, [&](int r) { return share_label(dialog, stem, r)->text(); });
 }
 QList<int> slider_values(const QObject& dialog, const QString& stem)
 {
@@ -96,10 +96,10 @@ QStringList repeated(const QString& text, int count)
 }
 
 const QList<int> six_faces = {0, 50, 50, 50, 50, 50, 50, 0, 0, 0};
-const QStringList six_face_rates = {"0.0",  "16.7", "16.7", "16.7", "16.7",
-                                    "16.7", "16.7", "0.0",  "0.0",  "0.0"};
+const QStringList six_face_shares = {"0.0",  "16.7", "16.7", "16.7", "16.7",
+                                     "16.7", "16.7", "0.0",  "0.0",  "0.0"};
 const QList<int> colour_zero_only = {50, 0, 0, 0, 0, 0, 0, 0};
-const QStringList colour_zero_rates = {"100.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0"};
+const QStringList colour_zero_shares = {"100.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0"};
 
 bool die_enabled(const QObject& dialog, int die)
 {
@@ -114,7 +114,7 @@ bool die_enabled(const QObject& dialog, int die)
             for (const QWidget* w : std::initializer_list<const QWidget*>{
                      find<QLabel>(dialog, element(stem + "_key", r)), slider(dialog, stem, r),
                      fine_bar(dialog, stem, r), value_label(dialog, stem, r),
-                     rate_label(dialog, stem, r)}) {
+                     share_label(dialog, stem, r)}) {
                 all = all && w->isEnabled();
                 none = none && !w->isEnabled();
             }
@@ -212,7 +212,7 @@ class TestSettingsDialog : public QObject
             QCOMPARE(slider_values(dialog, stem), QList<int>(rows_of(stem), 50));
             QCOMPARE(fine_values(dialog, stem), QList<int>(rows_of(stem), 50));
             QCOMPARE(values(dialog, stem), repeated("50", rows_of(stem)));
-            QCOMPARE(rates(dialog, stem),
+            QCOMPARE(shares_shown(dialog, stem),
                      repeated(rows_of(stem) == 10 ? "10.0" : "12.5", rows_of(stem)));
         }
         QVERIFY(!find<QRadioButton>(dialog, "dice_count_1")->isChecked());
@@ -468,7 +468,7 @@ class TestSettingsDialog : public QObject
             ->setCurrentValue(90);
         QCOMPARE(fine_bar(dialog, "die_2_colors", 5)->value(), 90);
         QCOMPARE(value_label(dialog, "die_2_colors", 5)->text(), "90");
-        QCOMPARE(rate_label(dialog, "die_2_colors", 5)->text(), "20.5");
+        QCOMPARE(share_label(dialog, "die_2_colors", 5)->text(), "20.5");
     }
 
     void the_fine_bar_keys_move_the_weight_as_the_slider_keys_do_data()
@@ -660,9 +660,9 @@ class TestSettingsDialog : public QObject
                                   << (QStringList{"33.3", "33.3", "33.3"} + repeated("0.0", 7));
         QTest::addRow("six faces")
             << "die_1_faces" << QList<int>{0, 50, 50, 50, 50, 50, 50, 0, 0, 50} << "_slider" << 9
-            << 0 << six_face_rates;
+            << 0 << six_face_shares;
         QTest::addRow("colour 0 only") << "die_2_colors" << QList<int>{50, 0, 0, 0, 0, 0, 0, 70}
-                                       << "_fine" << 7 << 0 << colour_zero_rates;
+                                       << "_fine" << 7 << 0 << colour_zero_shares;
         QList<int> faces_at_100(10, 100);
         faces_at_100[5] = 20;
         QTest::addRow("every face at 100")
@@ -693,7 +693,7 @@ class TestSettingsDialog : public QObject
         QCOMPARE(slider_values(dialog, stem), expected);
         QCOMPARE(fine_values(dialog, stem), expected);
         QCOMPARE(values(dialog, stem), texts_of(expected));
-        QCOMPARE(rates(dialog, stem), shares);
+        QCOMPARE(shares_shown(dialog, stem), shares);
     }
 
     void the_last_weight_brought_to_zero_stays_at_one_data()
@@ -731,7 +731,7 @@ class TestSettingsDialog : public QObject
         QCOMPARE(slider_values(dialog, stem), expected);
         QCOMPARE(fine_values(dialog, stem), expected);
         QCOMPARE(values(dialog, stem), texts_of(expected));
-        QCOMPARE(rates(dialog, stem), shares);
+        QCOMPARE(shares_shown(dialog, stem), shares);
     }
 
     void filling_upward_from_row_0_keeps_a_lone_row_0_at_one()
@@ -744,8 +744,9 @@ class TestSettingsDialog : public QObject
             slider(dialog, "die_1_faces", r)->setValue(six_faces[r]);
         QCOMPARE(slider_values(dialog, "die_1_faces"),
                  (QList<int>{1, 50, 50, 50, 50, 50, 50, 0, 0, 0}));
-        QCOMPARE(rates(dialog, "die_1_faces"), (QStringList{"0.3", "16.6", "16.6", "16.6", "16.6",
-                                                            "16.6", "16.6", "0.0", "0.0", "0.0"}));
+        QCOMPARE(shares_shown(dialog, "die_1_faces"),
+                 (QStringList{"0.3", "16.6", "16.6", "16.6", "16.6", "16.6", "16.6", "0.0", "0.0",
+                              "0.0"}));
     }
 
     void setting_a_slider_to_its_own_value_writes_nothing()
@@ -754,10 +755,10 @@ class TestSettingsDialog : public QObject
         // must not overwrite it.
         const SettingsDialog& dialog = open();
         value_label(dialog, "die_2_colors", 3)->setText("marker");
-        rate_label(dialog, "die_2_colors", 3)->setText("marker");
+        share_label(dialog, "die_2_colors", 3)->setText("marker");
         slider(dialog, "die_2_colors", 3)->setValue(50);
         QCOMPARE(value_label(dialog, "die_2_colors", 3)->text(), "marker");
-        QCOMPARE(rate_label(dialog, "die_2_colors", 3)->text(), "marker");
+        QCOMPARE(share_label(dialog, "die_2_colors", 3)->text(), "marker");
     }
 
     void choosing_a_dice_count_greys_the_dice_beyond_it_data()
@@ -778,7 +779,7 @@ class TestSettingsDialog : public QObject
         for (int die = 1; die <= 3; ++die)
             QCOMPARE(die_enabled(dialog, die), enabled[die - 1]);
         QCOMPARE(slider_values(dialog, "die_3_faces"), six_faces);
-        QCOMPARE(rates(dialog, "die_3_faces"), six_face_rates);
+        QCOMPARE(shares_shown(dialog, "die_3_faces"), six_face_shares);
         for (const QString& stem : all_stems)
             for (const char* header : {"_fine_header", "_value_header", "_share_header"})
                 QVERIFY(find<QLabel>(dialog, stem + header)->isEnabled());
@@ -807,11 +808,11 @@ class TestSettingsDialog : public QObject
         QCOMPARE(fine_values(dialog, "die_3_colors"), (QList<int>{0, 0, 1, 0, 0, 0, 0, 0}));
         QCOMPARE(values(dialog, "die_3_colors"),
                  (QStringList{"0", "0", "1", "0", "0", "0", "0", "0"}));
-        QCOMPARE(rates(dialog, "die_3_colors"),
+        QCOMPARE(shares_shown(dialog, "die_3_colors"),
                  (QStringList{"0.0", "0.0", "100.0", "0.0", "0.0", "0.0", "0.0", "0.0"}));
         fine_bar(dialog, "die_2_faces", 9)->setValue(0);
         QCOMPARE(slider(dialog, "die_2_faces", 9)->value(), 0);
-        QCOMPARE(rate_label(dialog, "die_2_faces", 0)->text(), "11.1");
+        QCOMPARE(share_label(dialog, "die_2_faces", 0)->text(), "11.1");
         QVERIFY(!die_enabled(dialog, 3));
     }
 
@@ -851,13 +852,13 @@ class TestSettingsDialog : public QObject
             QCOMPARE(slider_values(dialog, face_stem), six_faces);
             QCOMPARE(fine_values(dialog, face_stem), six_faces);
             QCOMPARE(values(dialog, face_stem), texts_of(six_faces));
-            QCOMPARE(rates(dialog, face_stem), six_face_rates);
+            QCOMPARE(shares_shown(dialog, face_stem), six_face_shares);
         }
         for (const QString& colour_stem :
              QStringList{"die_1_colors", "die_2_colors", "die_3_colors"}) {
             QCOMPARE(slider_values(dialog, colour_stem), colour_zero_only);
             QCOMPARE(values(dialog, colour_stem), texts_of(colour_zero_only));
-            QCOMPARE(rates(dialog, colour_stem), colour_zero_rates);
+            QCOMPARE(shares_shown(dialog, colour_stem), colour_zero_shares);
         }
         const std::optional<vexel::dice_settings> settings = applied(dialog);
         QVERIFY(settings);
@@ -872,10 +873,10 @@ class TestSettingsDialog : public QObject
         SettingsDialog& dialog = open();
         find<QPushButton>(dialog, "standard_button")->click();
         value_label(dialog, "die_2_faces", 4)->setText("marker");
-        rate_label(dialog, "die_3_colors", 0)->setText("marker");
+        share_label(dialog, "die_3_colors", 0)->setText("marker");
         find<QPushButton>(dialog, "standard_button")->click();
         QCOMPARE(value_label(dialog, "die_2_faces", 4)->text(), "marker");
-        QCOMPARE(rate_label(dialog, "die_3_colors", 0)->text(), "marker");
+        QCOMPARE(share_label(dialog, "die_3_colors", 0)->text(), "marker");
     }
 
     void closing_gives_the_owner_back_and_only_apply_asks_to_copy_data()

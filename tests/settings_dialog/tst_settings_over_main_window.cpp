@@ -60,10 +60,10 @@ bool die_enabled(const QObject& dialog, int die)
 }
 
 const QList<int> six_faces = {0, 50, 50, 50, 50, 50, 50, 0, 0, 0};
-const QStringList six_face_rates = {"0.0",  "16.7", "16.7", "16.7", "16.7",
-                                    "16.7", "16.7", "0.0",  "0.0",  "0.0"};
+const QStringList six_face_shares = {"0.0",  "16.7", "16.7", "16.7", "16.7",
+                                     "16.7", "16.7", "0.0",  "0.0",  "0.0"};
 const QList<int> colour_zero_only = {50, 0, 0, 0, 0, 0, 0, 0};
-const QStringList colour_zero_rates = {"100.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0"};
+const QStringList colour_zero_shares = {"100.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0"};
 
 // The application's palette before any test changed it.
 QPalette start_palette;
@@ -131,13 +131,13 @@ class TestSettingsOverMainWindow : public QObject
             QCOMPARE(positions(dialog, stem, "_slider"), six_faces);
             QCOMPARE(positions(dialog, stem, "_fine"), six_faces);
             QCOMPARE(texts(dialog, stem, "_value"), texts_of(six_faces));
-            QCOMPARE(texts(dialog, stem, "_share"), six_face_rates);
+            QCOMPARE(texts(dialog, stem, "_share"), six_face_shares);
         }
         for (const QString& stem : QStringList{"die_1_colors", "die_2_colors", "die_3_colors"}) {
             QCOMPARE(positions(dialog, stem, "_slider"), colour_zero_only);
             QCOMPARE(positions(dialog, stem, "_fine"), colour_zero_only);
             QCOMPARE(texts(dialog, stem, "_value"), texts_of(colour_zero_only));
-            QCOMPARE(texts(dialog, stem, "_share"), colour_zero_rates);
+            QCOMPARE(texts(dialog, stem, "_share"), colour_zero_shares);
         }
     }
 

@@ -42,6 +42,7 @@ class StatisticsWindow;
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(MainWindow)
 
   public:
     // chooser and random are injectable for tests; null means the real ones.

@@ -28,6 +28,7 @@ class WeightTable;
 class SettingsDialog : public OwnedWindow
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SettingsDialog)
 
   public:
     // Builds the window, shows settings in it, and disables owner (the main window)

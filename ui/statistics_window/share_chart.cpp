@@ -31,7 +31,7 @@ void ShareChart::rows_set(std::vector<vexel::row_figures> rows)
     const int count = int(row_names_.size());
     for (int r = 0; r < count; ++r) {
         const auto at = [r](const std::vector<int>& list, int bar) {
-            const std::size_t i = std::size_t(2 * r + bar);
+            const auto i = (2 * static_cast<std::size_t>(r)) + static_cast<std::size_t>(bar);
             return i < list.size() ? list[i] : -1;
         };
         if (at(heights, 0) != at(heights_, 0) || at(heights, 1) != at(heights_, 1))
@@ -68,7 +68,7 @@ std::vector<int> ShareChart::bar_heights(const std::vector<vexel::row_figures>& 
 
 double ShareChart::slot_width() const
 {
-    return double(width()) / std::max<qsizetype>(1, row_names_.size());
+    return double(width()) / double(std::max<qsizetype>(1, row_names_.size()));
 }
 
 QRect ShareChart::row_area(int row) const
@@ -176,10 +176,10 @@ void ShareChart::paintEvent(QPaintEvent* event)
     const QColor observed_color = mark_color(colors);
     const double slot = slot_width();
     const int bar = std::max(1, int(slot * 0.35));
-    for (int r = 0; r < rows && std::size_t(2 * r + 1) < heights_.size(); ++r) {
+    for (int r = 0; r < rows && (2 * static_cast<std::size_t>(r)) + 1 < heights_.size(); ++r) {
         const int left = int(r * slot + (slot - 2 * bar) / 2);
-        const int set_height = heights_[std::size_t(2 * r)];
-        const int observed_height = heights_[std::size_t(2 * r + 1)];
+        const int set_height = heights_[2 * static_cast<std::size_t>(r)];
+        const int observed_height = heights_[(2 * static_cast<std::size_t>(r)) + 1];
         painter.fillRect(QRect(left, base - set_height, bar, set_height), set_color);
         painter.fillRect(QRect(left + bar, base - observed_height, bar, observed_height),
                          observed_color);

@@ -42,6 +42,7 @@ class ShareChart;
 class StatisticsWindow : public QDialog
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(StatisticsWindow)
 
   public:
     // chooser is injectable for tests; null means the platform's save dialog for CSV.

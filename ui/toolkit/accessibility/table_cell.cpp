@@ -31,6 +31,7 @@ int TableCell::columnIndex() const
 QAccessibleInterface* TableCell::table() const
 {
     const TableFrame* const frame = table_frame_of(widget_);
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): Qt's lookup takes no const object
     return frame ? QAccessible::queryAccessibleInterface(const_cast<TableFrame*>(frame)) : nullptr;
 }
 

@@ -15,6 +15,9 @@ class TableCell : public QAccessibleTableCellInterface
 {
   public:
     explicit TableCell(const QWidget* widget) : widget_(widget) {}
+    ~TableCell() override = default;
+    TableCell(const TableCell&) = delete;
+    TableCell& operator=(const TableCell&) = delete;
 
     // The frame whose child widget is, if it is a TableFrame's.
     static const TableFrame* table_frame_of(const QWidget* widget);

@@ -13,7 +13,10 @@ class QWidget;
 class FileChooser
 {
   public:
+    FileChooser() = default;
     virtual ~FileChooser();
+    FileChooser(const FileChooser&) = delete;
+    FileChooser& operator=(const FileChooser&) = delete;
     // The chosen path, or nullopt when the user cancelled.
     virtual std::optional<QString> open(QWidget* owner) = 0;
     virtual std::optional<QString> save(QWidget* owner) = 0;

@@ -11,7 +11,7 @@
 namespace
 {
 
-const QString folder_key = QStringLiteral("files/last_folder");
+constexpr QLatin1StringView folder_key("files/last_folder");
 
 QSettings store()
 {

@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -60,16 +61,18 @@ std::optional<qreal> resource_dpi(xcb_connection_t* connection)
     const xcb_screen_t* const screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     if (!screen)
         return std::nullopt;
-    xcb_get_property_reply_t* const reply = xcb_get_property_reply(
-        connection,
-        xcb_get_property(connection, 0, screen->root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0,
-                         1 << 20),
-        nullptr);
+    // The reply is malloc'd by xcb, for the caller to free.
+    const std::unique_ptr<xcb_get_property_reply_t, void (*)(void*)> reply(
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, screen->root,
+                                                XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0,
+                                                1 << 20),
+                               nullptr),
+        std::free);
     if (!reply)
         return std::nullopt;
-    const QByteArray resources(static_cast<const char*>(xcb_get_property_value(reply)),
-                               xcb_get_property_value_length(reply));
-    std::free(reply);
+    const QByteArray resources(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                               xcb_get_property_value_length(reply.get()));
     for (const QByteArray& line : resources.split('\n')) {
         if (!line.startsWith("Xft.dpi:"))
             continue;

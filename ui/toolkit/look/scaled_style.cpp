@@ -219,6 +219,7 @@ bool ScaledStyle::fusion_based() const
     return baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): the parts in drawing order
 void ScaledStyle::slider_draw(const QStyleOptionSlider& slider, QPainter& painter,
                               const QWidget* widget) const
 {

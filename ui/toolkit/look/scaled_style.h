@@ -17,6 +17,7 @@ class QStyleOptionSlider;
 // At every scale it also marks the control that has the keyboard plainly (buttons,
 // options, sliders, scroll bars, the spinner), whether the keyboard got there by
 // Tab or the window put it there, in a colour that shows on the window.
+// clazy:excludeall=ctor-missing-parent-argument (QApplication::setStyle owns a style)
 class ScaledStyle : public QProxyStyle
 {
     Q_OBJECT

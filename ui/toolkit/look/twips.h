@@ -15,7 +15,7 @@ inline constexpr int twips_per_pixel = 15;
 // see display_scale.h), not through Qt's QT_SCALE_FACTOR: under that, Qt 6.4
 // reports unscaled positions and sizes to screen readers and magnifiers while it
 // draws scaled ones. Set it before the first window is built; it is 1 until then.
-void twips_scale_set(qreal scale);
+void twips_scale_set(qreal factor);
 // The scale in force: the program's, or that of the window being built (below).
 qreal twips_scale();
 
@@ -25,7 +25,7 @@ qreal twips_scale();
 class TwipsScaleScope
 {
   public:
-    explicit TwipsScaleScope(qreal scale);
+    explicit TwipsScaleScope(qreal factor);
     ~TwipsScaleScope();
     TwipsScaleScope(const TwipsScaleScope&) = delete;
     TwipsScaleScope& operator=(const TwipsScaleScope&) = delete;

@@ -44,7 +44,7 @@ QString cause_text(vexel::file_cause cause)
 QString file_error_reason(const vexel::file_error& error)
 {
     using vexel::file_problem;
-    const QString cause = cause_text(error.cause);
+    QString cause = cause_text(error.cause);
     switch (error.problem) {
     case file_problem::cannot_open:
     case file_problem::cannot_read:

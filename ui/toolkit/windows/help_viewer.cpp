@@ -25,6 +25,7 @@ HelpViewer::HelpViewer(QString help_file, QWidget* parent)
     contents_ = new QPushButton(tr("目次"), this);
     back_ = new QPushButton(tr("戻る"), this);
     forward_ = new QPushButton(tr("進む"), this);
+    // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer): after the buttons, for Tab
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("help_text"));
     browser_->setAccessibleName(tr("ヘルプの本文"));

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <xcb/xcb.h>
 
 namespace
@@ -40,20 +41,22 @@ void fixed_size_hints_clean(QWidget& window)
     xcb_connection_t* const connection = x11->connection();
     const auto id = static_cast<xcb_window_t>(window.winId());
     constexpr std::uint32_t fields = 18; // ICCCM 4.1.2.3
-    constexpr std::uint32_t resize_step = 64, base_size = 256;
-    xcb_get_property_reply_t* const reply =
+    constexpr std::uint32_t resize_step = 64;
+    constexpr std::uint32_t base_size = 256;
+    // The reply is malloc'd by xcb, for the caller to free.
+    const std::unique_ptr<xcb_get_property_reply_t, void (*)(void*)> reply(
         xcb_get_property_reply(connection,
                                xcb_get_property(connection, 0, id, XCB_ATOM_WM_NORMAL_HINTS,
                                                 XCB_ATOM_WM_SIZE_HINTS, 0, fields),
-                               nullptr);
+                               nullptr),
+        std::free);
     if (!reply)
         return;
     std::array<std::uint32_t, fields> hints{};
     const bool whole = reply->format == 32 &&
-                       xcb_get_property_value_length(reply) >= static_cast<int>(sizeof hints);
+                       xcb_get_property_value_length(reply.get()) >= static_cast<int>(sizeof hints);
     if (whole)
-        std::memcpy(hints.data(), xcb_get_property_value(reply), sizeof hints);
-    std::free(reply);
+        std::memcpy(hints.data(), xcb_get_property_value(reply.get()), sizeof hints);
     if (!whole || !(hints[0] & (resize_step | base_size)))
         return;
     hints[0] &= ~(resize_step | base_size);
