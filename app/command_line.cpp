@@ -73,7 +73,7 @@ void options_add(QCommandLineParser& parser)
                                       "これまでに保存された統計を標準出力に書きます。")});
     parser.addOption({QStringLiteral("seed"),
                       CommandLine::tr("乱数の種 S（0 から 2^64-1）。同じ S、同じ設定、同じ N "
-                                      "なら、どのマシンでも同じ目が出ます。"),
+                                      "なら、どのコンピューターでも同じ目が出ます。"),
                       QStringLiteral("S")});
     parser.addOption({QStringLiteral("format"),
                       CommandLine::tr("出力形式：csv（--rolls では 1 回 1 行で既定、--statistics "
@@ -228,7 +228,8 @@ bool CommandLine::against_take(const QCommandLineParser& parser, const QString& 
 
 void CommandLine::usage_error(const QString& message)
 {
-    error_ = tr("%1: %2\n%3\n詳しくは %1 --help を見てください。\n").arg(program_, message, usage_);
+    error_ = tr("%1: %2\n%3\n詳しくは「%1 --help」を実行してください。\n")
+                 .arg(program_, message, usage_);
     exit_status_ = usage_error_status;
 }
 

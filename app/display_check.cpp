@@ -35,7 +35,8 @@ bool display_check()
         "display_check",
         "vexel: ディスプレイが見つかりません（DISPLAY も WAYLAND_DISPLAY も設定されていません）。\n"
         "デスクトップのセッションの中で起動してください。画面のない環境では、\n"
-        "仮想ディスプレイの上で起動できます: xvfb-run vexel\n");
+        "仮想ディスプレイの上で起動できます: xvfb-run vexel\n"
+        "ウィンドウなしで振るだけなら、ディスプレイは要りません: vexel --rolls N\n");
     std::fputs(text.toLocal8Bit().constData(), stderr);
     return false;
 }

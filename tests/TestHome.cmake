@@ -5,7 +5,8 @@
 # or the toolkit under it writes there (Qt's file dialog keeps its state in
 # ~/.config/QtProject.conf, Qt falls back to /tmp/runtime-<user> without a runtime
 # folder) lands in the user's home or elsewhere outside the build folder. Every test
-# also runs in the C locale, whatever the language of the desktop it is run from.
+# also runs in the C locale, whatever the language of the desktop it is run from,
+# and asks for Japanese.
 #
 #   vexel_test_home_setup()   once, in the tests' top folder
 #   vexel_tests_isolate()     last in every folder that adds tests
@@ -21,10 +22,11 @@ set(vexel_test_environment
     XDG_STATE_HOME=${VEXEL_TEST_HOME}/home/.local/state
     XDG_CACHE_HOME=${VEXEL_TEST_HOME}/home/.cache
     XDG_RUNTIME_DIR=${VEXEL_TEST_HOME}/runtime
-    # The C locale, whatever the desktop's language: the program then speaks Japanese,
-    # its own language, as the tests expect. Tests of other languages set their own.
+    # The C locale, whatever the desktop's language, and Japanese, the program's own
+    # language, as the tests expect: the program follows LANGUAGE in the C locale too.
+    # Tests of other languages set their own.
     LC_ALL=C.UTF-8
-    LANGUAGE=)
+    LANGUAGE=ja)
 
 # The fixture test that makes the folders; once, from the tests' top folder.
 function(vexel_test_home_setup)

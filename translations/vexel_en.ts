@@ -5,7 +5,7 @@
     <name>CommandLine</name>
     <message>
         <source>目の出方を自由に決められる 1 個から 3 個のダイスを振ります。</source>
-        <translation>Rolls one to three dice whose odds you set yourself.</translation>
+        <translation>Rolls one to three dice whose chances you set yourself.</translation>
     </message>
     <message>
         <source>この使い方を表示して終了します。</source>
@@ -17,16 +17,16 @@
     </message>
     <message>
         <source>すべてのウィンドウを N 倍の大きさで表示します（1 から 8、小数も可）。</source>
-        <translation>Show every window N times as large (1 to 8, fractions allowed).</translation>
+        <translation>Show every window N times as large (1 to 8, decimals such as 1.5 allowed).</translation>
     </message>
     <message>
         <source>--scale の値「%1」は使えません。1 から 8 までの数を指定してください（小数も可）。</source>
-        <translation>&quot;%1&quot; is not a valid --scale value. Give a number from 1 to 8 (fractions allowed).</translation>
+        <translation>&quot;%1&quot; is not a valid --scale value. Give a number from 1 to 8 (decimals such as 1.5 allowed).</translation>
     </message>
     <message>
         <source>%1: %2
 %3
-詳しくは %1 --help を見てください。
+詳しくは「%1 --help」を実行してください。
 </source>
         <translation>%1: %2
 %3
@@ -38,7 +38,7 @@ Try &apos;%1 --help&apos; for more information.
         <translation>Roll N times without a window and write the rolls to standard output (1 to 10^12).</translation>
     </message>
     <message>
-        <source>乱数の種 S（0 から 2^64-1）。同じ S、同じ設定、同じ N なら、どのマシンでも同じ目が出ます。</source>
+        <source>乱数の種 S（0 から 2^64-1）。同じ S、同じ設定、同じ N なら、どのコンピューターでも同じ目が出ます。</source>
         <translation>Seed S for the draw (0 to 2^64-1). The same S, settings and N roll the same dice on every machine.</translation>
     </message>
     <message>
@@ -368,7 +368,8 @@ File: %1</translation>
     </message>
     <message>
         <source>標準の設定</source>
-        <translation>Defaults</translation>
+        <translation>Standard
+settings</translation>
     </message>
     <message>
         <source>設定する</source>
@@ -394,7 +395,7 @@ File: %1</translation>
 <context>
     <name>ShareChart</name>
     <message>
-        <source>出現</source>
+        <source>観測</source>
         <translation>Observed</translation>
     </message>
     <message>
@@ -456,15 +457,15 @@ File: %1</translation>
         <translation>Export Statistics</translation>
     </message>
     <message>
-        <source>ダイス%1の目：比べる確率と出現率</source>
+        <source>ダイス%1の目：比べる確率と観測率</source>
         <translation>Die %1 digits: reference chance and observed share</translation>
     </message>
     <message>
-        <source>ダイス%1の色：比べる確率と出現率</source>
+        <source>ダイス%1の色：比べる確率と観測率</source>
         <translation>Die %1 colours: reference chance and observed share</translation>
     </message>
     <message>
-        <source>行ごとに、比べる相手の確率（左の棒）と出現率（右の棒）を並べたグラフ。数値は表にあります。</source>
+        <source>行ごとに、比べる相手の確率（左の棒）と観測率（右の棒）を並べたグラフ。数値は表にあります。</source>
         <translation>For each row, the reference&apos;s chance (left bar) beside the observed share (right bar). The figures are in the table.</translation>
     </message>
     <message>
@@ -543,7 +544,7 @@ File: %1</translation>
         <translation>Colour</translation>
     </message>
     <message>
-        <source>出現数</source>
+        <source>観測数</source>
         <translation>Count</translation>
     </message>
     <message>
@@ -585,7 +586,7 @@ File: %1</translation>
         <translation>Reference</translation>
     </message>
     <message>
-        <source>出現率</source>
+        <source>観測率</source>
         <translation>Observed</translation>
     </message>
     <message>
@@ -668,6 +669,11 @@ File: %1</translation>
     <message>
         <source>2000.4.2</source>
         <translation>2 April 2000</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>the version window&apos;s button</comment>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -762,10 +768,12 @@ File: %1</translation>
         <source>vexel: ディスプレイが見つかりません（DISPLAY も WAYLAND_DISPLAY も設定されていません）。
 デスクトップのセッションの中で起動してください。画面のない環境では、
 仮想ディスプレイの上で起動できます: xvfb-run vexel
+ウィンドウなしで振るだけなら、ディスプレイは要りません: vexel --rolls N
 </source>
         <translation>vexel: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).
 Run it from a desktop session. Where there is no screen, it can run
 on a virtual display: xvfb-run vexel
+To roll without a window, no display is needed: vexel --rolls N
 </translation>
     </message>
 </context>

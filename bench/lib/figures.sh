@@ -11,6 +11,11 @@
 
 source "$(dirname "${BASH_SOURCE[0]}")/../goals.env"
 
+# The benches measure the Japanese windows, whose names and menus they press and
+# listen for, whatever the machine's language (which LANGUAGE sets even in the C
+# locale); Orca keeps its own.
+export LANGUAGE=ja
+
 # figure_is VALUE: true when VALUE is a number above zero.
 figure_is() {
   [[ $1 =~ ^[0-9]*\.?[0-9]+([eE][-+]?[0-9]+)?$ ]] && awk -v v="$1" 'BEGIN { exit !(v + 0 > 0) }'

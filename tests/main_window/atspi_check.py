@@ -429,7 +429,7 @@ def check_version_window(app, frame, events):
 
 
 # The statistics tables' columns, as their headers read.
-STATISTICS_COLUMNS = {kind: [kind, "設定値", "確率", "比べる確率", "出現数", "出現率", "差"]
+STATISTICS_COLUMNS = {kind: [kind, "設定値", "確率", "比べる確率", "観測数", "観測率", "差"]
                       for kind in ("目", "色")}
 
 
@@ -498,7 +498,7 @@ def check_statistics_window(app, frame, events):
     for die in (1, 2, 3):
         check_statistics_table(statistics, f"ダイス{die}の目", "目", rolls)
         check_statistics_table(statistics, f"ダイス{die}の色", "色", rolls)
-    chart = find_named(statistics, "ダイス1の目：比べる確率と出現率")
+    chart = find_named(statistics, "ダイス1の目：比べる確率と観測率")
     check(chart is not None and "数値は表にあります" in chart.get_description(),
           f"the chart of die 1's digits has a name and a description that sends the "
           f"reader to the table: {chart and chart.get_description()}")

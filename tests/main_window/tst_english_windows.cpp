@@ -278,6 +278,7 @@ class TestEnglishWindows : public QObject
     void initTestCase();
     void windows_hold_no_japanese_data();
     void windows_hold_no_japanese();
+    void version_window_button_says_close();
     void captions_fit_their_controls_data();
     void captions_fit_their_controls();
     void warning_boxes_hold_no_japanese_data();
@@ -325,6 +326,16 @@ void TestEnglishWindows::windows_hold_no_japanese()
     QVERIFY(shown);
     const QStringList found = japanese_in(*shown);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+void TestEnglishWindows::version_window_button_says_close()
+{
+    english_window fixture = main_window_make();
+    QWidget* const shown = owned_window_open(*fixture.window, "about_action", "version_window");
+    QVERIFY(shown);
+    const auto& button = named<QPushButton>(*shown, QStringLiteral("ok_button"));
+    QCOMPARE(button.text(), QStringLiteral("Close"));
+    QCOMPARE(button.accessibleName(), QStringLiteral("Close"));
 }
 
 void TestEnglishWindows::captions_fit_their_controls_data()

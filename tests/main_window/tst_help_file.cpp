@@ -188,7 +188,7 @@ void TestHelpFile::help_covers_each_topic_data()
          "Using this help window"},
         {"the dialog by keyboard", "Tab キーで", "The Tab key moves through"},
         {"guard against an all-zero table", "自動的に 1 になり", "becomes 1 by itself"},
-        {"standard settings", "標準の設定", "Defaults"},
+        {"standard settings", "標準の設定", "Standard settings"},
         {"settings file extension", ".pmr", ".pmr"},
         {"load failure warning", "設定呼出", "titled “Load Settings”"},
         {"version window", "バージョン情報", "About Vexel"},
@@ -273,7 +273,8 @@ void TestHelpFile::help_names_the_settings_dialog_as_it_shows_itself()
     const QObject* const control =
         dialog->objectName() == name ? dialog : dialog->findChild<QObject*>(name);
     QVERIFY(control);
-    const QString shown = control->property(property.constData()).toString();
+    // A caption broken over two lines is read as one.
+    const QString shown = control->property(property.constData()).toString().replace(u'\n', u' ');
     QVERIFY(!shown.isEmpty());
     QVERIFY2(help_text(language).contains(shown), qPrintable(shown));
     dialog->close();
@@ -366,7 +367,8 @@ void TestHelpFile::every_dialog_control_is_named_in_the_help()
     for (const QLabel* const label : dialog->findChildren<QLabel*>())
         captions << label->text();
     int named = 0;
-    for (const QString& caption : std::as_const(captions)) {
+    for (QString caption : std::as_const(captions)) {
+        caption.replace(u'\n', u' ');
         // Read-outs and keys show numbers, not names.
         if (caption.isEmpty() ||
             QRegularExpression(QStringLiteral("^[0-9.０-９]+$")).match(caption).hasMatch())

@@ -66,9 +66,12 @@ void TestLanguageEnvironment::help_in_the_language_asked_for_data()
     QTest::newRow("LANG=en_US.UTF-8") << QStringList{"LANG=en_US.UTF-8"} << true;
     QTest::newRow("LANG=de_DE.UTF-8") << QStringList{"LANG=de_DE.UTF-8"} << true;
     QTest::newRow("LANG=fr_FR.UTF-8") << QStringList{"LANG=fr_FR.UTF-8"} << true;
-    QTest::newRow("LANG=C") << QStringList{"LANG=C"} << false;
-    QTest::newRow("LANG=C.UTF-8") << QStringList{"LANG=C.UTF-8"} << false;
-    QTest::newRow("no language variable at all") << QStringList{} << false;
+    QTest::newRow("LANG=C") << QStringList{"LANG=C"} << true;
+    QTest::newRow("LANG=C.UTF-8") << QStringList{"LANG=C.UTF-8"} << true;
+    QTest::newRow("LANG=POSIX") << QStringList{"LANG=POSIX"} << true;
+    QTest::newRow("no language variable at all") << QStringList{} << true;
+    QTest::newRow("LANGUAGE=ja over LANG=C.UTF-8")
+        << QStringList{"LANGUAGE=ja", "LANG=C.UTF-8"} << false;
     QTest::newRow("LANGUAGE=de:ja over LANG=de_DE.UTF-8")
         << QStringList{"LANGUAGE=de:ja", "LANG=de_DE.UTF-8"} << false;
     QTest::newRow("LANGUAGE=en over LANG=ja_JP.UTF-8")
@@ -77,8 +80,8 @@ void TestLanguageEnvironment::help_in_the_language_asked_for_data()
         << QStringList{"LC_ALL=en_US.UTF-8", "LANG=ja_JP.UTF-8"} << true;
     QTest::newRow("LC_MESSAGES=ja_JP.UTF-8 over LANG=en_US.UTF-8")
         << QStringList{"LC_MESSAGES=ja_JP.UTF-8", "LANG=en_US.UTF-8"} << false;
-    QTest::newRow("LC_ALL=C over LANG=en_US.UTF-8")
-        << QStringList{"LC_ALL=C", "LANG=en_US.UTF-8"} << false;
+    QTest::newRow("LC_ALL=C over LANG=ja_JP.UTF-8")
+        << QStringList{"LC_ALL=C", "LANG=ja_JP.UTF-8"} << true;
 }
 
 void TestLanguageEnvironment::help_in_the_language_asked_for()
@@ -90,7 +93,7 @@ void TestLanguageEnvironment::help_in_the_language_asked_for()
     QCOMPARE(run.error, QString());
     if (english) {
         QVERIFY2(run.output.contains(
-                     QStringLiteral("Rolls one to three dice whose odds you set yourself.")),
+                     QStringLiteral("Rolls one to three dice whose chances you set yourself.")),
                  qPrintable(run.output));
         QVERIFY2(run.output.contains(QStringLiteral("Show every window N times as large")),
                  qPrintable(run.output));
@@ -118,7 +121,7 @@ void TestLanguageEnvironment::usage_error_in_the_language_asked_for()
                                  : QStringLiteral("--scale の値「9」は使えません。");
     QVERIFY2(run.error.contains(said), qPrintable(run.error));
     const QString more = english ? QStringLiteral("Try 'vexel --help' for more information.")
-                                 : QStringLiteral("詳しくは vexel --help を見てください。");
+                                 : QStringLiteral("詳しくは「vexel --help」を実行してください。");
     QVERIFY2(run.error.contains(more), qPrintable(run.error));
     if (english)
         QVERIFY2(!has_japanese(run.error), qPrintable(run.error));
@@ -139,6 +142,8 @@ void TestLanguageEnvironment::missing_display_in_the_language_asked_for()
                                  : QStringLiteral("vexel: ディスプレイが見つかりません");
     QVERIFY2(run.error.startsWith(said), qPrintable(run.error));
     QVERIFY2(run.error.contains(QStringLiteral("xvfb-run vexel")), qPrintable(run.error));
+    // Rolls need no display at all.
+    QVERIFY2(run.error.contains(QStringLiteral("vexel --rolls")), qPrintable(run.error));
     if (english)
         QVERIFY2(!has_japanese(run.error), qPrintable(run.error));
 }

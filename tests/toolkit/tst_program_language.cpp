@@ -47,10 +47,12 @@ void TestProgramLanguage::choice_follows_the_preferred_languages_data()
     QTest::newRow("LANG=de_DE.UTF-8") << QStringList{"de-DE", "de-Latn-DE", "de"} << english;
     QTest::newRow("LANG=zh_TW.UTF-8: Chinese is not Japanese")
         << QStringList{"zh-TW", "zh-Hant-TW"} << english;
-    QTest::newRow("LANG=C") << QStringList{"C"} << japanese;
-    QTest::newRow("a C locale named with its encoding") << QStringList{"C.UTF-8"} << japanese;
-    QTest::newRow("LANG=POSIX, as a name") << QStringList{"POSIX"} << japanese;
-    QTest::newRow("no language at all") << QStringList{} << japanese;
+    QTest::newRow("LANG=C, as in a container, over ssh or in cron") << QStringList{"C"} << english;
+    QTest::newRow("a C locale named with its encoding") << QStringList{"C.UTF-8"} << english;
+    QTest::newRow("LANG=POSIX, as a name") << QStringList{"POSIX"} << english;
+    QTest::newRow("no language at all") << QStringList{} << english;
+    QTest::newRow("LANGUAGE=ja in the C locale")
+        << QStringList{"ja", "ja-Jpan-JP", "ja-JP"} << japanese;
     QTest::newRow("LANGUAGE=de:ja: Japanese before any English")
         << QStringList{"de", "de-Latn-DE", "de-DE", "ja", "ja-Jpan-JP", "ja-JP"} << japanese;
     QTest::newRow("LANGUAGE=de:en:ja: English before Japanese")

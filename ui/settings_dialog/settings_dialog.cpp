@@ -39,6 +39,8 @@ QPushButton* push_button(QWidget* dialog, const QString& name, const QString& te
     // A button of a plain widget is never a default button, so Enter, like
     // Escape, means nothing to the dialog as a whole.
     button->setAutoDefault(false);
+    // A caption that a translation breaks over two lines is read as one.
+    button->setAccessibleName(QString(text).replace(u'\n', u' '));
     return button;
 }
 

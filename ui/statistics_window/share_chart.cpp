@@ -143,7 +143,7 @@ void ShareChart::backdrop_draw()
         x += metrics.horizontalAdvance(caption) + line;
     };
     legend(outline_color(colors), tr("比べる相手"));
-    legend(mark_color(colors), tr("出現"));
+    legend(mark_color(colors), tr("観測"));
 
     const int base = base_line();
     const int rows = int(row_names_.size());

@@ -325,10 +325,10 @@ StatisticsWindow::table_view StatisticsWindow::table_create(QWidget* page, int d
 
     view.chart = new ShareChart(names, page);
     view.chart->setObjectName(prefix + QStringLiteral("_chart"));
-    view.chart->setAccessibleName(digits ? tr("ダイス%1の目：比べる確率と出現率").arg(die)
-                                         : tr("ダイス%1の色：比べる確率と出現率").arg(die));
+    view.chart->setAccessibleName(digits ? tr("ダイス%1の目：比べる確率と観測率").arg(die)
+                                         : tr("ダイス%1の色：比べる確率と観測率").arg(die));
     view.chart->setAccessibleDescription(
-        tr("行ごとに、比べる相手の確率（左の棒）と出現率（右の棒）を"
+        tr("行ごとに、比べる相手の確率（左の棒）と観測率（右の棒）を"
            "並べたグラフ。数値は表にあります。"));
     return view;
 }

@@ -67,9 +67,11 @@ void VersionWindow::controls_create()
     text_label(this, "author", QStringLiteral("by Nuvrel"), 9.75, QRect(1080, 360, 855, 255));
     text_label(this, "date", tr("2000.4.2"), 9.75, QRect(1080, 600, 975, 375));
 
-    ok_button_ = new QPushButton(QStringLiteral("OK"), this);
+    // "OK" in Japanese, as the window has always said; "Close" in English, which
+    // says what it does.
+    ok_button_ = new QPushButton(tr("OK", "the version window's button"), this);
     ok_button_->setObjectName(QStringLiteral("ok_button"));
-    ok_button_->setAccessibleName(QStringLiteral("OK"));
+    ok_button_->setAccessibleName(ok_button_->text());
     ok_button_->setGeometry(twips_rect(2160, 420, 735, 375));
     ok_button_->setDefault(true);
     ok_button_->setFocus();

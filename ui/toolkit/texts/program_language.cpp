@@ -53,12 +53,12 @@ ProgramLanguage program_language_choose(const QStringList& ui_languages)
 {
     for (const QString& entry : ui_languages) {
         const QString language = primary_language(entry);
-        if (language == u"ja" || language == u"c" || language == u"posix")
+        if (language == u"ja")
             return ProgramLanguage::japanese;
-        if (language == u"en")
+        if (language == u"en" || language == u"c" || language == u"posix")
             return ProgramLanguage::english;
     }
-    return ui_languages.isEmpty() ? ProgramLanguage::japanese : ProgramLanguage::english;
+    return ProgramLanguage::english;
 }
 
 ProgramLanguage program_language_of_system()

@@ -12,10 +12,10 @@ enum class ProgramLanguage { japanese, english };
 
 // The language for a user whose preferred languages are ui_languages, most wanted
 // first, as QLocale::uiLanguages() gives them ("de-DE", "ja", "en-Latn-US", "C").
-// The first one the program speaks wins: Japanese for "ja" and for the C or POSIX
-// locale, which ask for no language at all, as an empty list does; English for "en".
-// A list with neither gets English, the language of everyone whose desktop is not
-// Japanese.
+// The first one that decides wins: Japanese for "ja"; English for "en" and for the C
+// or POSIX locale, which ask for no language at all (containers, ssh, cron: where
+// nearly every program speaks English). A list where nothing decides, or an empty
+// one, gets English, the language of everyone whose desktop is not Japanese.
 ProgramLanguage program_language_choose(const QStringList& ui_languages);
 
 // The choice for this process's locale, read as Qt reads it: LANGUAGE, then LC_ALL,

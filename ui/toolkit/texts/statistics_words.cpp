@@ -38,8 +38,8 @@ QStringList StatisticsWords::column_headers(vexel::table_kind kind)
             tr("設定値"),
             tr("確率"),
             tr("比べる確率"),
-            tr("出現数"),
-            tr("出現率"),
+            tr("観測数"),
+            tr("観測率"),
             tr("差")};
 }
 
