@@ -26,7 +26,7 @@ command -v clang-format >/dev/null ||
 style=--style=file:.clang-format
 clang-format "$style" --dump-config >/dev/null || { echo "format.sh: .clang-format is not valid" >&2; exit 1; }
 
-mapfile -t sources < <(find engine ui app tests bench -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
+mapfile -t sources < <(find engine store tally ui app tests bench -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
 unformatted=()
 for file in "${sources[@]}"; do
   clang-format "$style" --dry-run -Werror "$file" >/dev/null 2>&1 || unformatted+=("$file")

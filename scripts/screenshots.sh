@@ -13,7 +13,10 @@
 # START/STOP and the menus are driven with the mouse and the keyboard at the places
 # that scripts/lib/windows.sh gives.
 #
-# Usage: scripts/screenshots.sh            (builds in build/)
+# Usage: LANGUAGE=ja scripts/screenshots.sh
+#                                          (builds in build/) the windows in
+#                                          Japanese, as the environment asks for
+#                                          the language (in the C locale, English)
 #        BUILD_DIR=other scripts/screenshots.sh
 #        SCALE=2 scripts/screenshots.sh    --scale 2 on a screen twice as large;
 #                                          the files end in _2x

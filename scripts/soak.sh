@@ -30,6 +30,9 @@
 # and SOAK_ASAN_BUILD name other folders.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The program in Japanese, whose menus the soak presses by name, whatever the
+# machine's language (LANGUAGE is read in the C locale too).
+export LANGUAGE=ja
 root=$PWD
 minutes=${1:-10}
 [[ $minutes =~ ^[1-9][0-9]*$ ]] || { echo "usage: scripts/soak.sh [MINUTES >= 1]" >&2; exit 2; }
