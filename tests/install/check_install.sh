@@ -156,8 +156,10 @@ data=$work/data
 mkdir -p "$data/mime/packages" "$data/applications" "$data/home" "$work/files"
 cp "$prefix/share/mime/packages/$app_id.xml" "$data/mime/packages/"
 cp "$prefix_desktop" "$data/applications/"
+# GLib in English, whose words are checked (the tests ask programs for Japanese).
 desktop_env() {
-  env LC_ALL=C.UTF-8 XDG_DATA_HOME="$data/home" XDG_DATA_DIRS="$data" XDG_CONFIG_HOME="$data/home" \
+  env LC_ALL=C.UTF-8 LANGUAGE= XDG_DATA_HOME="$data/home" XDG_DATA_DIRS="$data" \
+    XDG_CONFIG_HOME="$data/home" \
     XDG_CONFIG_DIRS="$data" PATH="$root_path" "$@"
 }
 check "shared-mime-info builds its database from the file type" \
