@@ -58,7 +58,7 @@ int KeptStatistics::run(char* argv[], const CommandLine& line)
     if (!kept_take(run, tally))
         return HeadlessRun::failure_status;
 
-    RollOutput output = run.output_open();
+    RollOutput output = HeadlessRun::output_open();
     if (line.format() == RollFormat::csv) {
         const QByteArray csv = statistics_csv(tally);
         output.append(std::string_view(csv.constData(), std::size_t(csv.size())));

@@ -10,6 +10,7 @@
 #include <limits>
 #include <numeric>
 #include <stdexcept>
+#include <utility>
 
 namespace vexel
 {
@@ -261,22 +262,26 @@ std::size_t checked_die(int die)
     return die_index(die);
 }
 
+// Where a die's digit on a colour is counted: the die's table and the pair in it.
+std::pair<std::size_t, std::size_t> checked_pair(int die, int digit, int color)
+{
+    const std::size_t d = checked_die(die);
+    if (digit < 0 || digit >= face_count || color < 0 || color >= color_count)
+        throw std::out_of_range("no such digit or colour");
+    return {d, (static_cast<std::size_t>(digit) * color_count) + color};
+}
+
 } // namespace
 
 void roll_counts::add(int die, int digit, int color)
 {
-    const std::size_t d = checked_die(die);
-    if (digit < 0 || digit >= face_count || color < 0 || color >= color_count)
-        throw std::out_of_range("no such digit or colour");
-    ++pairs_[d][(static_cast<std::size_t>(digit) * color_count) + color];
+    add(die, digit, color, 1);
 }
 
 void roll_counts::add(int die, int digit, int color, std::uint64_t times)
 {
-    const std::size_t d = checked_die(die);
-    if (digit < 0 || digit >= face_count || color < 0 || color >= color_count)
-        throw std::out_of_range("no such digit or colour");
-    pairs_[d][(static_cast<std::size_t>(digit) * color_count) + color] += times;
+    const auto [table, at] = checked_pair(die, digit, color);
+    pairs_[table][at] += times;
 }
 
 void roll_counts::add(const roll_counts& other)
@@ -288,10 +293,8 @@ void roll_counts::add(const roll_counts& other)
 
 std::uint64_t roll_counts::pair(int die, int digit, int color) const
 {
-    const std::size_t d = checked_die(die);
-    if (digit < 0 || digit >= face_count || color < 0 || color >= color_count)
-        throw std::out_of_range("no such digit or colour");
-    return pairs_[d][(static_cast<std::size_t>(digit) * color_count) + color];
+    const auto [table, at] = checked_pair(die, digit, color);
+    return pairs_[table][at];
 }
 
 void roll_counts::add(const roll& rolled)

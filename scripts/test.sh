@@ -133,7 +133,7 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD
 if ! cmake --build build-sanitize -j "$jobs" -- -k 0 2>&1 | tee build-sanitize/build.log; then
   echo "the sanitizer build failed; clazy's findings among its errors:" >&2
   grep -E '\[-Werror,-Wclazy-[a-z0-9-]+\]' build-sanitize/build.log | sed "s|^$PWD/||" | sort -u >&2 || true
-  [ "$tidied" -eq 1 ] || grep -A 1000 '^clang-tidy:' build/tidy.out >&2
+  [ "$tidied" -eq 1 ] || cat build/tidy.out >&2
   exit 1
 fi
 # Every test but one runs again under the sanitizers. main_window.screen_fit only
@@ -143,5 +143,5 @@ fi
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 suite build-sanitize \
   --exclude-regex '^main_window\.screen_fit$'
 
-[ "$tidied" -eq 1 ] || { grep -A 1000 '^clang-tidy:' build/tidy.out >&2; exit 1; }
+[ "$tidied" -eq 1 ] || { cat build/tidy.out >&2; exit 1; }
 [ "$formatted" -eq 1 ] || scripts/format.sh --check

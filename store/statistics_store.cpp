@@ -192,10 +192,11 @@ std::time_t now()
     return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
 }
 
-std::int64_t stored_count(std::uint64_t count)
+// A count or a limit as SQLite's integer holds it: the largest one for any larger.
+std::int64_t sqlite_integer(std::uint64_t value)
 {
     constexpr auto largest = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-    return static_cast<std::int64_t>(count < largest ? count : largest);
+    return static_cast<std::int64_t>(value < largest ? value : largest);
 }
 
 // The settings' row, made when it has none, with the rolls' times folded in (none
@@ -236,7 +237,7 @@ bool counts_write(sqlite::statement_cache& statements, std::int64_t settings_id,
                 if (count == 0)
                     continue;
                 add.bind(1, settings_id).bind(2, std::int64_t{die}).bind(3, std::int64_t{digit});
-                add.bind(4, std::int64_t{colour}).bind(5, stored_count(count));
+                add.bind(4, std::int64_t{colour}).bind(5, sqlite_integer(count));
                 if (!add.run())
                     return false;
                 add.reset();
@@ -643,9 +644,7 @@ std::vector<kept_stop> statistics_store::stops_newest(const dice_settings& setti
     if (limit == 0)
         return newest;
     sqlite::statement query(db_, std::string(stops_select) + " LIMIT ?2");
-    constexpr auto largest = static_cast<std::size_t>(std::numeric_limits<std::int64_t>::max());
-    query.bind(1, settings_key(settings))
-        .bind(2, static_cast<std::int64_t>(limit < largest ? limit : largest));
+    query.bind(1, settings_key(settings)).bind(2, sqlite_integer(limit));
     while (query.step() == SQLITE_ROW) {
         if (const auto stop = stop_read(query))
             newest.push_back(*stop);

@@ -116,10 +116,7 @@ bool RollTally::settings_change(const vexel::dice_settings& settings)
     }
     flush();
     settings_ = settings;
-    counts_.reset();
-    history_.clear();
-    stops_ = 0;
-    first_roll_.reset();
+    shown_clear();
     if (keeping_ == keeping::on)
         kept_take();
     restarted_by_change_ = true;
@@ -131,10 +128,7 @@ void RollTally::reset()
     if (keeping_ == keeping::on)
         written(store_->reset(settings_));
     pending_clear();
-    counts_.reset();
-    history_.clear();
-    stops_ = 0;
-    first_roll_.reset();
+    shown_clear();
     restarted_by_change_ = false;
 }
 
@@ -147,6 +141,14 @@ bool RollTally::stops_each(const std::function<bool(const stop_record&)>& each) 
         if (!each(stop))
             break;
     return true;
+}
+
+void RollTally::shown_clear()
+{
+    counts_.reset();
+    history_.clear();
+    stops_ = 0;
+    first_roll_.reset();
 }
 
 void RollTally::pending_clear()

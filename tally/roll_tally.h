@@ -75,7 +75,7 @@ class RollTally
 
     const vexel::dice_settings& settings() const { return settings_; }
     const vexel::roll_counts& counts() const { return counts_; }
-    // The times of the settings' first and last roll counted, kept ones included.
+    // The time of the settings' first roll counted, kept ones included.
     const std::optional<QDateTime>& first_roll() const { return first_roll_; }
     // Newest first.
     const std::deque<stop_record>& history() const { return history_; }
@@ -91,6 +91,8 @@ class RollTally
     bool stops_each(const std::function<bool(const stop_record&)>& each) const;
 
   private:
+    // Forgets the counts, stops and first roll shown, not what the store keeps.
+    void shown_clear();
     void pending_clear();
     void kept_take();
     bool written(bool ok);

@@ -99,6 +99,13 @@ Try &apos;%1 --help&apos; for more information.
     </message>
 </context>
 <context>
+    <name>FileChooser</name>
+    <message>
+        <source>(*.pmr)</source>
+        <translation>Vexel settings (*.pmr)</translation>
+    </message>
+</context>
+<context>
     <name>FileErrorText</name>
     <message>
         <source>ファイルまたはフォルダーが見つかりません。</source>
@@ -231,10 +238,6 @@ Reason: %3</translation>
 </context>
 <context>
     <name>MainWindow</name>
-    <message>
-        <source>(*.pmr)</source>
-        <translation>Vexel settings (*.pmr)</translation>
-    </message>
     <message>
         <source>ダイス%1</source>
         <translation>Die %1</translation>

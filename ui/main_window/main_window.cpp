@@ -64,17 +64,9 @@ constexpr int die_top = 0;
 constexpr int die_height = 495;
 constexpr int die_point_size = 24;
 
-// The file dialogs' filter: its description, then the pattern in brackets.
-const char* const pmr_filter = QT_TRANSLATE_NOOP("MainWindow", "(*.pmr)");
-
 void program_folder_enter()
 {
     QDir::setCurrent(QCoreApplication::applicationDirPath());
-}
-
-std::filesystem::path native_path(const QString& path)
-{
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
 // The dice are what the user watches, also while an open dialog disables the
@@ -99,7 +91,7 @@ MainWindow::MainWindow(std::unique_ptr<FileChooser> chooser,
     : QMainWindow(parent), chooser_(std::move(chooser)), random_(std::move(random))
 {
     if (!chooser_)
-        chooser_ = std::make_unique<DialogFileChooser>(tr(pmr_filter));
+        chooser_ = std::make_unique<DialogFileChooser>(settings_file_filter());
     controls_create();
     menus_create();
     if (!random_)

@@ -19,7 +19,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -35,6 +34,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace
 {
@@ -109,6 +109,26 @@ class LabelHolder : public QWidget
     QLabel* label_;
 };
 
+// A phrase of running text as the first words of an entry: "an ordinary die" becomes
+// "An ordinary die".
+QString entry_of(QString phrase)
+{
+    if (!phrase.isEmpty())
+        phrase[0] = phrase[0].toUpper();
+    return phrase;
+}
+
+// What ask chose, the current folder kept: a file dialog may leave the
+// folder it browsed current, and the program's own folder is where the help file is
+// looked for.
+std::optional<QString> folder_kept(const std::function<std::optional<QString>()>& ask)
+{
+    const QString folder = QDir::currentPath();
+    std::optional<QString> path = ask();
+    QDir::setCurrent(folder);
+    return path;
+}
+
 QTableWidget* table_make(QWidget* parent, const QStringList& headers, const QString& name)
 {
     auto* table = new QTableWidget(0, int(headers.size()), parent);
@@ -145,8 +165,7 @@ StatisticsWindow::StatisticsWindow(RollTally& tally, std::unique_ptr<FileChooser
 {
     if (!chooser_)
         chooser_ = std::make_unique<DialogFileChooser>(QStringLiteral("(*.csv)"));
-    reference_chooser_ =
-        std::make_unique<DialogFileChooser>(QCoreApplication::translate("MainWindow", "(*.pmr)"));
+    reference_chooser_ = std::make_unique<DialogFileChooser>(settings_file_filter());
     controls_create();
 
     table_timer_ = new QTimer(this);
@@ -340,16 +359,11 @@ QWidget* StatisticsWindow::reference_row_create()
     layout->setContentsMargins(0, 0, 0, 0);
     reference_box_ = new QComboBox(row);
     reference_box_->setObjectName(QStringLiteral("reference_box"));
-    // The names running text gives them, as the first words of an entry.
-    const auto entry = [](QString phrase) {
-        if (!phrase.isEmpty())
-            phrase[0] = phrase[0].toUpper();
-        return phrase;
-    };
+    // The names running text gives them.
     reference_box_->addItem(
-        entry(StatisticsWords::reference_phrase(vexel::reference_kind::weights)));
+        entry_of(StatisticsWords::reference_phrase(vexel::reference_kind::weights)));
     reference_box_->addItem(
-        entry(StatisticsWords::reference_phrase(vexel::reference_kind::standard)));
+        entry_of(StatisticsWords::reference_phrase(vexel::reference_kind::standard)));
     reference_box_->addItem(tr("設定ファイル…"));
     auto* label = new QLabel(tr("比べる相手(&C)："), row);
     label->setBuddy(reference_box_);
@@ -367,16 +381,12 @@ void StatisticsWindow::reference_choose(int index)
     if (index < file_item) {
         reference_ = index == 0 ? vexel::reference_kind::weights : vexel::reference_kind::standard;
     } else if (index == file_item) {
-        // A file dialog may leave the folder it browsed current; the program's own folder
-        // is where the help file is looked for.
-        const QString folder = QDir::currentPath();
-        const std::optional<QString> path = reference_chooser_->open(this);
-        QDir::setCurrent(folder);
+        const std::optional<QString> path =
+            folder_kept([this] { return reference_chooser_->open(this); });
         std::optional<vexel::file_error> error;
         vexel::dice_settings loaded;
         if (path)
-            error = vexel::settings_file_load(
-                std::filesystem::path(QFile::encodeName(*path).toStdString()), loaded);
+            error = vexel::settings_file_load(native_path(*path), loaded);
         if (path && !error) {
             reference_ = vexel::reference_kind::file;
             reference_file_settings_ = loaded;
@@ -384,9 +394,7 @@ void StatisticsWindow::reference_choose(int index)
             // The file's own entry, after the command that chooses one.
             if (reference_box_->count() == file_item + 1)
                 reference_box_->addItem(QString());
-            QString name = reference_phrase();
-            name[0] = name[0].toUpper();
-            reference_box_->setItemText(file_item + 1, name);
+            reference_box_->setItemText(file_item + 1, entry_of(reference_phrase()));
         }
         reference_box_->setCurrentIndex(reference_ == vexel::reference_kind::file ? file_item + 1
                                         : reference_ == vexel::reference_kind::standard ? 1
@@ -722,17 +730,12 @@ void StatisticsWindow::counts_reset()
 
 void StatisticsWindow::csv_export()
 {
-    // A file dialog may leave the folder it browsed current; the program's own folder
-    // is where the help file is looked for.
-    const QString folder = QDir::currentPath();
-    const std::optional<QString> path = chooser_->save(this);
-    QDir::setCurrent(folder);
+    const std::optional<QString> path = folder_kept([this] { return chooser_->save(this); });
     if (!path)
         return;
     const QByteArray bytes = statistics_csv(tally_);
-    const std::optional<vexel::file_error> error =
-        vexel::file_replace(std::filesystem::path(QFile::encodeName(*path).toStdString()),
-                            std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    const std::optional<vexel::file_error> error = vexel::file_replace(
+        native_path(*path), std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (!error)
         return;
     file_failure_show(this, tr("統計の書き出し"), tr("CSV ファイルを書き出せませんでした。"), *path,

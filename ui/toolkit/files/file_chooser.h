@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <filesystem>
 #include <optional>
 
 class QWidget;
@@ -21,3 +22,10 @@ class FileChooser
     virtual std::optional<QString> open(QWidget* owner) = 0;
     virtual std::optional<QString> save(QWidget* owner) = 0;
 };
+
+// The file dialogs' filter for settings files: its description, then the pattern in
+// brackets.
+QString settings_file_filter();
+
+// A chosen path as the engine's file calls take it, in the file system's encoding.
+std::filesystem::path native_path(const QString& path);
